@@ -9,6 +9,7 @@ from .brush import (BLUE, DEEP_RED, GREEN, INK, MOSS, ORANGE, PAPER, PINK, RED, 
 def pine_tuft(x, y, radius):
     """A dome of needles standing on (x, y)."""
     edge = [towards(x, y, radius * (1 if step % 2 else 0.86), 168 + step * 204 / 26) for step in range(27)]
+    edge = [(min(max(across, 3), 97), min(down, 157)) for across, down in edge]
     needles = spokes(x, y, radius * 0.3, radius * 0.74, range(205, 340, 26))
     return [shape(outline(edge + [(x, y + radius * 0.3)]), INK), line(needles, MOSS, 1)]
 

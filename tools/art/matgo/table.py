@@ -11,17 +11,18 @@ _MISSIONS = [f"{month}월 {name}" for month, name in enumerate(_MONTH_NAMES, 1)]
 
 
 def _mat():
-    """A green blanket with nothing near its edges that a crop would cut in a telling way."""
+    """A quilted green blanket without a border, so that any crop of it looks whole."""
     picture = Picture(1920, 1080)
     cloth = picture.radial((0, "#23805a"), (0.55, "#176244"), (1, "#0a3326"), radius=0.72)
-    twill = "".join(f"M{x} 0l-1080 1080" for x in range(0, 3000, 9))
-    quilting = "".join(f"M{x} 0l-1080 1080M{x - 1080} 0l1080 1080" for x in range(60, 3100, 240))
+    # One element a thread: Qt takes seconds to fill a single path made of hundreds of long lines.
+    weave = [svg.rect(0, y, 1920, 2) for y in range(0, 1080, 6)]
+    quilting = [svg.path(f"M{x} 0l{run} 1080") for x in range(-900, 3000, 240) for run in (-1080, 1080)]
     crests = [svg.place(x, y, cards.blossom_crest(26, "#2a8a62"))
               for row, y in enumerate(range(0, 1081, 120)) for x in range(180 - row % 2 * 120, 1921, 240)]
     return picture.add(
         svg.rect(0, 0, 1920, 1080, cloth),
-        svg.stroke(twill, palette.BLACK, 2.5, stroke_opacity=0.06),
-        svg.stroke(quilting, WHITE, 2, stroke_opacity=0.05, stroke_dasharray="9 9"),
+        svg.group(weave, fill=palette.BLACK, fill_opacity=0.04),
+        svg.group(quilting, fill="none", stroke=WHITE, stroke_width=2, stroke_opacity=0.04),
         svg.group(crests, opacity=0.22),
     )
 
