@@ -1,0 +1,43 @@
+#include "server/accounts.h"
+
+#include <QMessageAuthenticationCode>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace server {
+
+Password::Password(const QString& text) : salt_(QUuid::createUuid().toRfc4122()), digest_(Digest(text)) {}
+
+bool Password::Matches(const QString& text) const { return Digest(text) == digest_; }
+
+QByteArray Password::Digest(const QString& text) const {
+  return QMessageAuthenticationCode::hash(text.toUtf8(), salt_, QCryptographicHash::Sha256);
+}
+
+bool Account::Pay(Money amount) {
+  if (amount < 0 || amount > money) return false;
+  money -= amount;
+  return true;
+}
+
+Account* Accounts::Add(Account account) {
+  if (account.id.isEmpty() || !IsValidNick(account.nick)) return nullptr;
+  if (FindById(account.id) || FindByNick(account.nick)) return nullptr;
+  return &accounts_.emplace_back(std::move(account));
+}
+
+Account* Accounts::FindById(const QString& id) { return Find(&Account::id, id); }
+
+Account* Accounts::FindByNick(const QString& nick) { return Find(&Account::nick, nick); }
+
+bool Accounts::IsValidNick(const QString& nick) {
+  static const QRegularExpression kSeparator("[,^@#]");
+  return !nick.isEmpty() && !nick.startsWith(kComputerPrefix) && !nick.contains(kSeparator);
+}
+
+Account* Accounts::Find(QString Account::*field, const QString& value) {
+  const auto found = std::ranges::find(accounts_, value, field);
+  return found == accounts_.end() ? nullptr : &*found;
+}
+
+}  // namespace server
