@@ -2,9 +2,10 @@
 
 import random
 
-from kit.lettering import HANGUL, SANS, SERIF, text
+from kit.lettering import HANGUL, SANS, SERIF
 from kit.motifs import CLUB, DIAMOND, HEART, SPADE, SUITS, crown, motif
 from kit.palette import BLUE, GOLD, GOLD_EDGE, GOLD_LIGHT, GREEN, NIGHT, POLISHED_GOLD, WHITE
+from kit.props import gilded
 from kit.svg import Picture, around, circle, mirrored, path, place, rect, ring, sector, stroke
 
 FIGURES = "0123456789,-만억조+"
@@ -28,15 +29,6 @@ def emblem(picture):
     ]
 
 
-def gilded(picture, words, x, y, size, weight=0, **layout):
-    """Gold lettering with a dark edge and a little depth."""
-    edge = size / 22
-    return [
-        text(words, x, y + edge, size, GOLD_EDGE, GOLD_EDGE, edge, weight, **layout),
-        text(words, x, y, size, picture.linear(*POLISHED_GOLD), GOLD_EDGE, edge, weight, **layout),
-    ]
-
-
 def logo():
     picture = Picture(960, 260)
     rule = picture.linear((0, GOLD), (1, GOLD, 0), end=(1, 0))
@@ -56,8 +48,9 @@ def backdrop():
         circle(260, 1080, 850, picture.glow(GREEN, 0.2)),
         circle(1780, 960, 800, picture.glow("#6a3bb5", 0.2)),
     )
-    lattice = "".join(f"M{x} 0l1080 1080M{x + 1080} 0l-1080 1080" for x in range(-1080, 1920, 180))
-    picture.add(stroke(lattice, WHITE, 1.2, stroke_opacity=0.025))
+    for x in range(-1080, 1920, 180):
+        for diagonal in (f"M{x} 0l1080 1080", f"M{x + 1080} 0l-1080 1080"):
+            picture.add(stroke(diagonal, WHITE, 1.2, stroke_opacity=0.025))
     for row in range(13):
         for column in range(11):
             x = 180 * column + (0 if row % 2 else 90)
