@@ -58,6 +58,12 @@ class Packet {
   void Read(std::string_view name, Field& field, NumberRule rule) const {
     field = Convert<Field>(NumberOf(name, Require(name), rule));
   }
+  // The number is not checked against the enumerators.
+  template <class Code>
+  requires std::is_enum_v<Code>
+  void Read(std::string_view name, Code& field, NumberRule rule) const {
+    field = static_cast<Code>(Truncate(NumberOf(name, Require(name), rule)));
+  }
   void Read(std::string_view name, QString& field, NumberRule) const { field = Text(name); }
   template <class Entry, std::size_t N>
   void Read(std::string_view name, std::array<Entry, N>& field, NumberRule rule) const {

@@ -20,6 +20,11 @@ class PacketWriter {
     return *this;
   }
 
+  template <class Code>
+  requires std::is_enum_v<Code> PacketWriter& Add(const char* name, Code code) {
+    return Add(name, static_cast<int>(code));
+  }
+
   template <class Number, std::size_t N>
   PacketWriter& Add(const char* name, const std::array<Number, N>& numbers) {
     BeginMember(name);

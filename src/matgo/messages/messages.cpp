@@ -10,7 +10,9 @@ constexpr NumberRule kNumberRule = NumberRule::kOthersFail;
 #include "matgo/messages/matgo.def"
 #undef MESSAGE
 
-QString WRITE_PT_MATGO_CPU_GAME(int flag) { return PacketWriter(PT_MATGO_CPU_GAME).Add("float", flag).ToText(); }
+QString WRITE_PT_MATGO_CPU_GAME(int flag) {
+  return PacketWriter(PT_MATGO_CPU_GAME).Add("float", flag).ToText();
+}
 
 int READ_PT_MATGO_CPU_GAME(const Packet& packet) {
   int flag = 0;
