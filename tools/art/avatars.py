@@ -26,7 +26,9 @@ def bow_tie(colour):
 
 
 def hood(colour):
-    return mirrored(path("M17 54Q44 54 46 72Q30 92 0 96V82Q16 72 17 54Z", colour), stroke("M13 92V108", WHITE, 2.5))
+    return mirrored(
+        path("M17 54Q44 54 46 72Q30 92 0 96V82Q16 72 17 54Z", colour), stroke("M13 92V108", WHITE, 2.5)
+    )
 
 
 def pearls():
@@ -42,12 +44,19 @@ def earrings():
 
 
 def glasses(colour):
-    return [mirrored(circle(19, 3, 14.5, WHITE, fill_opacity=0.18, stroke=colour, stroke_width=2.8)), stroke("M-5 0Q0-3 5 0", colour, 2.6)]
+    return [
+        mirrored(circle(19, 3, 14.5, WHITE, fill_opacity=0.18, stroke=colour, stroke_width=2.8)),
+        stroke("M-5 0Q0-3 5 0", colour, 2.6),
+    ]
 
 
 def shades():
     lens = path("M4-8H37Q38 16 21 16Q6 16 4-8Z", "#141a2a", stroke=GOLD, stroke_width=1.8)
-    return [mirrored(lens), stroke("M-43-6H43", GOLD, 2.2), stroke("M-27 8L-18-2M14 8L23-2", WHITE, 2.5, stroke_opacity=0.4)]
+    return [
+        mirrored(lens),
+        stroke("M-43-6H43", GOLD, 2.2),
+        stroke("M-27 8L-18-2M14 8L23-2", WHITE, 2.5, stroke_opacity=0.4),
+    ]
 
 
 def brimmed_hat(colour, band):
@@ -82,9 +91,21 @@ def portraits(picture):
         (Person(True, FAIR, "long", BROWN), "#f0708f", "#b81f44", pearls(), earrings()),
         (Person(False, TAN, "quiff", BLACK_HAIR), "#f0a030", "#26262e", pendant(), shades()),
         (Person(True, FAIR, "bob", BLACK_HAIR), "#22b8a6", "#f3c94e", pendant(), ""),
-        (Person(False, FAIR, "parted", SILVER, True, True), "#8a5fe0", "#3a2a58", suit(GOLD), glasses("#a8781f")),
+        (
+            Person(False, FAIR, "parted", SILVER, True, True),
+            "#8a5fe0",
+            "#3a2a58",
+            suit(GOLD),
+            glasses("#a8781f"),
+        ),
         (Person(True, FAIR, "ponytail", BLOND), "#4aa8f0", "#f2f5fa", hood("#ff8fae"), ""),
-        (Person(False, WARM, "cropped", BROWN, moustache=True), "#e0683c", "#35506e", hood(RED), brimmed_hat("#a9703c", "#4a2c18")),
+        (
+            Person(False, WARM, "cropped", BROWN, moustache=True),
+            "#e0683c",
+            "#35506e",
+            hood(RED),
+            brimmed_hat("#a9703c", "#4a2c18"),
+        ),
         (Person(True, DEEP, "curls", BLACK_HAIR), "#f2c040", "#148a66", pendant(), earrings()),
         (Person(False, FAIR, "fringe", BROWN), "#35b86b", "#e8ecf4", hood("#c4cddd"), headphones(RED)),
         (Person(True, WARM, "bun", BLACK_HAIR), "#a468e8", "#f4eefc", pearls(), [earrings(), tiara]),
@@ -92,7 +113,13 @@ def portraits(picture):
         (Person(True, FAIR, "long", AUBURN), "#3aa874", "#23304e", pendant(), glasses("#3a2a30")),
         (Person(False, WARM, "cropped", BLACK_HAIR), "#ec5a5f", "#f2b632", hood("#d4941a"), cap("#2456b8")),
         (Person(True, WARM, "bob", "#8a5a3a"), "#f5a66b", "#2c3e66", pearls(), beret("#c62f48")),
-        (Person(False, FAIR, "cropped", BLOND), "#6c82b0", "#20222c", bow_tie(RED), brimmed_hat("#30343f", RED)),
+        (
+            Person(False, FAIR, "cropped", BLOND),
+            "#6c82b0",
+            "#20222c",
+            bow_tie(RED),
+            brimmed_hat("#30343f", RED),
+        ),
         (Person(True, TAN, "long", "#d9cdf5"), "#5560e0", "#17182a", pendant(), [shades(), earrings()]),
     ]
 
@@ -111,7 +138,18 @@ def make():
             headwear,
         ]
         picture.add(
-            circle(0, 0, 126, picture.radial(lighter(background, 0.35), background, darker(background, 0.3), centre=(0.5, 0.35), radius=0.7)),
+            circle(
+                0,
+                0,
+                126,
+                picture.radial(
+                    lighter(background, 0.35),
+                    background,
+                    darker(background, 0.3),
+                    centre=(0.5, 0.35),
+                    radius=0.7,
+                ),
+            ),
             place(0, -11, figure, scale=ZOOM),
             ring(0, 0, 125, lighter(background, 0.45), 5),
         ).save(f"avatar/{index:02}")

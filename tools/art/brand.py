@@ -57,7 +57,11 @@ def backdrop():
             picture.add(motif(SUITS[(row + 2 * column) % 4], x, 90 * row, 34, WHITE, fill_opacity=0.028))
     thread = picture.linear((0, GOLD, 0), (0.5, GOLD, 0.2), (1, GOLD, 0), end=(1, 0))
     for i in range(5):
-        picture.add(stroke(f"M0 {760 + 30 * i}C600 {1120 - 14 * i} 1300 {980 + 22 * i} 1920 {600 + 44 * i}", thread, 1.4))
+        picture.add(
+            stroke(
+                f"M0 {760 + 30 * i}C600 {1120 - 14 * i} 1300 {980 + 22 * i} 1920 {600 + 44 * i}", thread, 1.4
+            )
+        )
     scatter = random.Random(4)
     for _ in range(36):
         light = picture.glow(scatter.choice((GOLD, GOLD, BLUE)), 0.16)

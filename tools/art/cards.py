@@ -36,7 +36,12 @@ def sapphire(picture):
     return [
         ground(picture, "#1f56c4"),
         frame(21, "#b9d6ff", 2.5),
-        centred(around(24, petal), stars, circle(0, 0, 38, "#123680", stroke=WHITE, stroke_width=3), path(star(8, 30, 13), WHITE)),
+        centred(
+            around(24, petal),
+            stars,
+            circle(0, 0, 38, "#123680", stroke=WHITE, stroke_width=3),
+            path(star(8, 30, 13), WHITE),
+        ),
     ]
 
 

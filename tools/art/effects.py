@@ -31,20 +31,40 @@ def gold_star(picture):
 
 
 def winner(picture):
-    stars = mirrored(place(104, -42, gold_star(picture), scale=0.5, rotate=15), place(162, -30, gold_star(picture), scale=0.34, rotate=25))
+    stars = mirrored(
+        place(104, -42, gold_star(picture), scale=0.5, rotate=15),
+        place(162, -30, gold_star(picture), scale=0.34, rotate=25),
+    )
     return [stars, place(0, -50, crown(picture), scale=1.4), place(0, 48, ribbon(picture, "WINNER", CRIMSON))]
 
 
 def jackpot(picture):
     reels = [
-        place(108 * i, -52, rect(-48, -62, 96, 124, picture.linear("#b8c0d4", WHITE, WHITE, "#b8c0d4"), 10), text("7", 0, 38, 108, CRIMSON, GOLD_EDGE, 2, 3, font=SERIF))
+        place(
+            108 * i,
+            -52,
+            rect(-48, -62, 96, 124, picture.linear("#b8c0d4", WHITE, WHITE, "#b8c0d4"), 10),
+            text("7", 0, 38, 108, CRIMSON, GOLD_EDGE, 2, 3, font=SERIF),
+        )
         for i in (-1, 0, 1)
     ]
     bulbs = [circle(30 * i, -130, 5.5, WHITE) for i in range(-5, 6)]
     return [
         place(0, 0, rays(picture, 320, GOLD), scale=(1, 0.62)),
-        mirrored(place(226, 14, coin(picture), scale=0.75, rotate=20), place(236, -84, coin(picture), scale=0.5, rotate=-20)),
-        rect(-180, -144, 360, 190, picture.linear(lighter(VIOLET, 0.1), darker(VIOLET, 0.5)), 26, stroke=GOLD, stroke_width=7),
+        mirrored(
+            place(226, 14, coin(picture), scale=0.75, rotate=20),
+            place(236, -84, coin(picture), scale=0.5, rotate=-20),
+        ),
+        rect(
+            -180,
+            -144,
+            360,
+            190,
+            picture.linear(lighter(VIOLET, 0.1), darker(VIOLET, 0.5)),
+            26,
+            stroke=GOLD,
+            stroke_width=7,
+        ),
         bulbs,
         reels,
         place(0, 86, ribbon(picture, "JACKPOT", VIOLET)),
@@ -89,7 +109,14 @@ def medal(picture, rank):
     return [
         mirrored(path("M-10-10L16-62H46L16-6Z", CRIMSON, stroke=darker(CRIMSON), stroke_width=2)),
         circle(0, 16, 45, picture.linear(lighter(metal, 0.6), metal, darker(metal, 0.35))),
-        circle(0, 16, 35, picture.linear(darker(metal, 0.1), lighter(metal, 0.35)), stroke=darker(metal, 0.3), stroke_width=2),
+        circle(
+            0,
+            16,
+            35,
+            picture.linear(darker(metal, 0.1), lighter(metal, 0.35)),
+            stroke=darker(metal, 0.3),
+            stroke_width=2,
+        ),
         text(str(rank), 0, 35, 54, darker(metal, 0.65), weight=1.5),
     ]
 
@@ -98,15 +125,35 @@ def coin_pile(picture, size):
     stacks = [place(x, y, coin_stack(picture, count)) for x, y, count in PILES[size]]
     leaning = place(52 + 12 * size, 36 + 11 * size, coin(picture), scale=0.8, rotate=14)
     crowned = place(0, -126, crown(picture), scale=0.95) if size == len(PILES) - 1 else ""
-    glints = ((-84, -30, 28), (92, -56, 34), (-104, -92, 22), (120, -104, 26), (-140, -44, 18), (66, -128, 20))
-    return [circle(0, 0, 160, picture.glow(GOLD, 0.3 + 0.1 * size)), place(0, 6, stacks, leaning, crowned, scale=0.92), sparks(*glints[: size + 1])]
+    glints = (
+        (-84, -30, 28),
+        (92, -56, 34),
+        (-104, -92, 22),
+        (120, -104, 26),
+        (-140, -44, 18),
+        (66, -128, 20),
+    )
+    return [
+        circle(0, 0, 160, picture.glow(GOLD, 0.3 + 0.1 * size)),
+        place(0, 6, stacks, leaning, crowned, scale=0.92),
+        sparks(*glints[: size + 1]),
+    ]
 
 
 def make():
     draw("glow", 256, 256, lambda picture: circle(0, 0, 128, picture.glow(GOLD_LIGHT)))
     draw("shadow", 256, 256, lambda picture: circle(0, 0, 128, picture.glow("#000000")))
     draw("rays", 512, 512, lambda picture: rays(picture, 256, "#ffdf80"))
-    draw("spark", 128, 128, lambda picture: [circle(0, 0, 48, picture.glow(GOLD)), motif(SPARK, 0, 0, 124, GOLD_LIGHT), motif(SPARK, 0, 0, 60, WHITE, 45)])
+    draw(
+        "spark",
+        128,
+        128,
+        lambda picture: [
+            circle(0, 0, 48, picture.glow(GOLD)),
+            motif(SPARK, 0, 0, 124, GOLD_LIGHT),
+            motif(SPARK, 0, 0, 60, WHITE, 45),
+        ],
+    )
     draw("star", 128, 128, lambda picture: place(0, 5, gold_star(picture), scale=1.2))
     draw("coin", 128, 128, lambda picture: place(0, 0, coin(picture), scale=1.25))
     draw("laurel", 320, 320, lambda picture: place(0, -6, laurel(picture.linear(*POLISHED_GOLD)), scale=2.5))

@@ -34,8 +34,16 @@ def trigram(angle, *broken):
 
 def korea():
     tilt = math.degrees(math.atan2(HEIGHT, WIDTH))
-    taegeuk = [circle(0, 0, 20, "#0047a0"), path("M-20 0A20 20 0 0 1 20 0A10 10 0 0 0 0 0A10 10 0 0 1-20 0Z", "#cd2e3a")]
-    trigrams = [trigram(180 + tilt, 0, 0, 0), trigram(tilt, 1, 1, 1), trigram(-tilt, 1, 0, 1), trigram(180 - tilt, 0, 1, 0)]
+    taegeuk = [
+        circle(0, 0, 20, "#0047a0"),
+        path("M-20 0A20 20 0 0 1 20 0A10 10 0 0 0 0 0A10 10 0 0 1-20 0Z", "#cd2e3a"),
+    ]
+    trigrams = [
+        trigram(180 + tilt, 0, 0, 0),
+        trigram(tilt, 1, 1, 1),
+        trigram(-tilt, 1, 0, 1),
+        trigram(180 - tilt, 0, 1, 0),
+    ]
     return [rows(WHITE), place(60, 40, place(0, 0, taegeuk, rotate=tilt), trigrams)]
 
 
@@ -56,7 +64,10 @@ def mongolia():
 
 
 def china():
-    small = [five_pointed(x, y, 4, YELLOW, turn) for x, y, turn in ((40, 8, 23), (48, 16, 46), (48, 28, 70), (40, 36, 21))]
+    small = [
+        five_pointed(x, y, 4, YELLOW, turn)
+        for x, y, turn in ((40, 8, 23), (48, 16, 46), (48, 28, 70), (40, 36, 21))
+    ]
     return [rows("#ee1c25"), five_pointed(20, 20, 12, YELLOW), small]
 
 

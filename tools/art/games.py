@@ -3,7 +3,21 @@
 from kit.lettering import HANGUL, text
 from kit.motifs import chip, laurel, trophy
 from kit.palette import BLACK, BLUE, GOLD, GOLD_DARK, GREEN, NIGHT, POLISHED_GOLD, RED, WHITE
-from kit.playing_cards import ACE, CLUBS, CORNER, DIAMONDS, HEARTS, HEIGHT, KING, QUEEN, SPADES, WIDTH, four_colour, midnight, plain
+from kit.playing_cards import (
+    ACE,
+    CLUBS,
+    CORNER,
+    DIAMONDS,
+    HEARTS,
+    HEIGHT,
+    KING,
+    QUEEN,
+    SPADES,
+    WIDTH,
+    four_colour,
+    midnight,
+    plain,
+)
 from kit.props import chip_stack, coin_stack, rays, sparks
 from kit.svg import Picture, around, circle, ellipse, path, place, polar, rect, ring, sector, stroke
 
@@ -15,7 +29,10 @@ def fanned(faces, step, scale):
     """Cards spread from a point below the picture's middle."""
     shadow = rect(-8, 4, WIDTH + 8, HEIGHT + 6, BLACK, CORNER + 4, fill_opacity=0.25)
     turns = [(i - (len(faces) - 1) / 2) * step for i in range(len(faces))]
-    return [place(0, 190, place(-WIDTH / 2, -HEIGHT - 170, shadow, face), scale=scale, rotate=turn) for face, turn in zip(faces, turns)]
+    return [
+        place(0, 190, place(-WIDTH / 2, -HEIGHT - 170, shadow, face), scale=scale, rotate=turn)
+        for face, turn in zip(faces, turns)
+    ]
 
 
 def hand(picture, deck, cards, step, scale):
@@ -80,8 +97,16 @@ def sitandgo(picture):
 
 
 def flower_card(ground, *scene):
-    bright = [circle(62, 296, 30, FLOWER_RED, stroke=WHITE, stroke_width=4), text("광", 62, 309, 36, WHITE, weight=1.5, font=HANGUL)]
-    return [rect(10, 0, 230, HEIGHT, FLOWER_RED, CORNER, stroke="#7c0e14", stroke_width=3), rect(23, 13, 204, 324, ground, 6), scene, bright]
+    bright = [
+        circle(62, 296, 30, FLOWER_RED, stroke=WHITE, stroke_width=4),
+        text("광", 62, 309, 36, WHITE, weight=1.5, font=HANGUL),
+    ]
+    return [
+        rect(10, 0, 230, HEIGHT, FLOWER_RED, CORNER, stroke="#7c0e14", stroke_width=3),
+        rect(23, 13, 204, 324, ground, 6),
+        scene,
+        bright,
+    ]
 
 
 def blossom(x, y, colour, scale=1):
@@ -91,11 +116,24 @@ def blossom(x, y, colour, scale=1):
 
 def matgo(picture):
     paper, ink = "#fdf6e6", "#1c1a1e"
-    crowns = [path(f"M{x - 46} {y}a23 23 0 0 1 22-30a26 26 0 0 1 48 0a23 23 0 0 1 22 30Z", ink) for x, y in ((72, 200), (176, 236), (80, 270), (170, 322))]
-    pine = flower_card(paper, circle(92, 84, 56, FLOWER_RED), stroke("M120 332Q136 250 84 196M126 280L172 232", "#6a4020", 12), crowns)
-    blooms = [blossom(x, y, "#ff9db4", 1.15) for x, y in ((62, 52), (126, 60), (188, 50), (84, 116), (156, 122), (190, 168), (60, 176), (122, 178))]
+    crowns = [
+        path(f"M{x - 46} {y}a23 23 0 0 1 22-30a26 26 0 0 1 48 0a23 23 0 0 1 22 30Z", ink)
+        for x, y in ((72, 200), (176, 236), (80, 270), (170, 322))
+    ]
+    pine = flower_card(
+        paper,
+        circle(92, 84, 56, FLOWER_RED),
+        stroke("M120 332Q136 250 84 196M126 280L172 232", "#6a4020", 12),
+        crowns,
+    )
+    blooms = [
+        blossom(x, y, "#ff9db4", 1.15)
+        for x, y in ((62, 52), (126, 60), (188, 50), (84, 116), (156, 122), (190, 168), (60, 176), (122, 178))
+    ]
     curtain = [rect(23 + 34 * i, 222, 34, 115, ("#3a2c80", WHITE, "#f0a820")[i % 3]) for i in range(6)]
-    cherry = flower_card(paper, stroke("M30 150Q120 130 214 70", ink, 6), blooms, curtain, rect(23, 214, 204, 14, ink))
+    cherry = flower_card(
+        paper, stroke("M30 150Q120 130 214 70", ink, 6), blooms, curtain, rect(23, 214, 204, 14, ink)
+    )
     moon = flower_card("#e83a2c", circle(118, 104, 68, paper), path("M23 240Q125 160 227 236V337H23Z", ink))
     return [
         fanned((pine, cherry, moon), 23, 0.62),
@@ -107,14 +145,24 @@ def matgo(picture):
 
 def die(x, y, rotate, pips):
     spots = [circle(19 * i, 19 * j, 7, WHITE) for i, j in pips]
-    return place(x, y, rect(-38, -32, 78, 78, "#7c0e1c", 15), rect(-38, -38, 76, 76, "#e22c40", 15), spots, rotate=rotate)
+    return place(
+        x,
+        y,
+        rect(-38, -32, 78, 78, "#7c0e1c", 15),
+        rect(-38, -38, 76, 76, "#e22c40", 15),
+        spots,
+        rotate=rotate,
+    )
 
 
 def casino(picture):
     gold = picture.linear(*POLISHED_GOLD, end=(0.5, 1))
     colours = [CHIP_GREEN] + [CHIP_RED, "#181a22"] * 12
     step = 360 / len(colours)
-    pockets = [path(sector(68, 118, step * i, step * (i + 1)), colour, stroke=GOLD, stroke_width=1.2) for i, colour in enumerate(colours)]
+    pockets = [
+        path(sector(68, 118, step * i, step * (i + 1)), colour, stroke=GOLD, stroke_width=1.2)
+        for i, colour in enumerate(colours)
+    ]
     wheel = [
         circle(0, 0, 146, picture.linear("#9a5a2a", "#42200e"), stroke=GOLD, stroke_width=4),
         circle(0, 0, 123, gold),
@@ -134,7 +182,15 @@ def casino(picture):
     ]
 
 
-TILES = ((holdem, GREEN), (omaha, BLUE), (shortdeck, "#ff8a3c"), (tournament, GOLD), (sitandgo, "#28c0d8"), (matgo, "#ff6a6a"), (casino, PURPLE))
+TILES = (
+    (holdem, GREEN),
+    (omaha, BLUE),
+    (shortdeck, "#ff8a3c"),
+    (tournament, GOLD),
+    (sitandgo, "#28c0d8"),
+    (matgo, "#ff6a6a"),
+    (casino, PURPLE),
+)
 
 
 def make():

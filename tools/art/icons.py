@@ -2,7 +2,21 @@
 
 from kit.motifs import CLUB, DIAMOND, HEART, SPADE, motif
 from kit.palette import WHITE
-from kit.svg import Picture, around, circle, ellipse, outline, path, place, polar, rect, ring, sector, star, stroke
+from kit.svg import (
+    Picture,
+    around,
+    circle,
+    ellipse,
+    outline,
+    path,
+    place,
+    polar,
+    rect,
+    ring,
+    sector,
+    star,
+    stroke,
+)
 
 PEN = 3.6
 
@@ -79,10 +93,19 @@ ICONS = {
     "mail": [box(5, 10, 38, 28), line("M7 14L24 27L41 14")],
     "notice": line("M6 18H16L35 8V38L16 28H6ZM13 29L16 40H21L19 30M41 19Q44 23 41 27"),
     "bell": line("M8 35Q13 30 13 19A11 12 0 0 1 35 19Q35 30 40 35ZM20 41Q24 44 28 41"),
-    "gift": [box(6, 16, 36, 9, 2), line("M10 25V42H38V25M24 16V42M24 16C10 16 12 0 21 8L24 16L27 8C36 0 38 16 24 16")],
+    "gift": [
+        box(6, 16, 36, 9, 2),
+        line("M10 25V42H38V25M24 16V42M24 16C10 16 12 0 21 8L24 16L27 8C36 0 38 16 24 16"),
+    ],
     "shop": line("M10 16H38L41 41H7ZM17 22V13A7 7 0 0 1 31 13V22"),
     "coin": [hoop(), line("M15 18L19 32L24 19L29 32L33 18M13 24H35", 2.6)],
-    "chip": place(24, 24, ring(0, 0, 19, WHITE, 2.6), ring(0, 0, 9, WHITE, 2.6), around(6, path(sector(12.5, 19, -15, 15), WHITE))),
+    "chip": place(
+        24,
+        24,
+        ring(0, 0, 19, WHITE, 2.6),
+        ring(0, 0, 9, WHITE, 2.6),
+        around(6, path(sector(12.5, 19, -15, 15), WHITE)),
+    ),
     "wallet": [box(6, 14, 36, 26), line("M9 14L32 7L34 14M42 22H33A5 5 0 0 0 33 32H42")],
     "bank": line("M6 18L24 7L42 18ZM12 24V34M24 24V34M36 24V34M6 41H42"),
     "deposit": [TRAY, line("M24 6V30M15 22L24 31L33 22")],
@@ -91,9 +114,15 @@ ICONS = {
     "receipt": line("M10 6H38V42L31 38L24 42L17 38L10 42ZM18 17H30M18 26H30"),
     "shield": line("M24 5L40 11V23Q40 36 24 43Q8 36 8 23V11ZM17 24L22 29L31 19"),
     "history": line("M8 29A17 17 0 1 0 11 13L7 18M6 8V18H16M25 15V25L32 29"),
-    "trophy": line("M14 7H34V19A10 11 0 0 1 14 19ZM14 11H6Q6 23 15 24M34 11H42Q42 23 33 24M24 30V40M15 41H33"),
+    "trophy": line(
+        "M14 7H34V19A10 11 0 0 1 14 19ZM14 11H6Q6 23 15 24M34 11H42Q42 23 33 24M24 30V40M15 41H33"
+    ),
     "crown": [solid("M9 33L5 13L16 22L24 8L32 22L43 13L39 33Z"), line("M10 40H38")],
-    "medal": [hoop(24, 30, 12), line("M17 20L10 6H19L24 16L29 6H38L31 20"), place(24, 30, path(star(5, 7, 3), WHITE))],
+    "medal": [
+        hoop(24, 30, 12),
+        line("M17 20L10 6H19L24 16L29 6H38L31 20"),
+        place(24, 30, path(star(5, 7, 3), WHITE)),
+    ],
     "ranking": line("M17 41V9H31V41M17 21H5V41H43V27H31"),
     "ticket": line("M5 11H43V19A5 5 0 0 0 43 29V37H5V29A5 5 0 0 0 5 19ZM30 17V19M30 29V31M30 24V24.1"),
     "clock": [hoop(), line("M24 13V24L31 29")],
@@ -104,19 +133,35 @@ ICONS = {
     "step": [solid("M10 10L30 24L10 38Z"), line("M37 10V38", 4.6)],
     "eye": EYE,
     "eye_off": [EYE, line("M9 41L39 7")],
-    "away": line("M8 19H34V30Q34 41 23 41H19Q8 41 8 30ZM34 22H37A5.5 5.5 0 0 1 37 33H34M15 7V12M21 6V12M27 7V12"),
+    "away": line(
+        "M8 19H34V30Q34 41 23 41H19Q8 41 8 30ZM34 22H37A5.5 5.5 0 0 1 37 33H34M15 7V12M21 6V12M27 7V12"
+    ),
     "cards": [
         place(29, 24, box(-11, -16, 22, 32), motif(SPADE, 0, 0, 13, WHITE), rotate=10),
         line("M14 11L7 13Q4 14 5 17L9 37"),
     ],
-    "dice": [box(7, 7, 34, 34, 7), [dot(x, y, 2.8) for x, y in ((16, 16), (32, 16), (24, 24), (16, 32), (32, 32))]],
+    "dice": [
+        box(7, 7, 34, 34, 7),
+        [dot(x, y, 2.8) for x, y in ((16, 16), (32, 16), (24, 24), (16, 32), (32, 32))],
+    ],
     "wheel": [hoop(), dot(24, 24, 5), place(24, 24, around(8, line("M0 0V-17", 2.4)))],
-    "globe": [hoop(), ellipse(24, 24, 8, 18, "none", stroke=WHITE, stroke_width=2.8), line("M8 18H40M8 30H40", 2.8)],
+    "globe": [
+        hoop(),
+        ellipse(24, 24, 8, 18, "none", stroke=WHITE, stroke_width=2.8),
+        line("M8 18H40M8 30H40", 2.8),
+    ],
     "fullscreen": line("M7 18V7H18M30 7H41V18M41 30V41H30M18 41H7V30"),
     "window": [box(6, 9, 36, 30), line("M6 18H42")],
-    "rotate": [place(24, 24, box(-8, -14, 16, 28, 3), rotate=-45), line("M29 5Q41 7 43 19M19 43Q7 41 5 29", 3)],
+    "rotate": [
+        place(24, 24, box(-8, -14, 16, 28, 3), rotate=-45),
+        line("M29 5Q41 7 43 19M19 43Q7 41 5 29", 3),
+    ],
     "phone": [box(13, 5, 22, 38), line("M22 36H26")],
-    "keyboard": [box(4, 11, 40, 26), line("M16 30H32", 3), [dot(x, y, 1.7) for x in (12, 20, 28, 36) for y in (18, 23.5)]],
+    "keyboard": [
+        box(4, 11, 40, 26),
+        line("M16 30H32", 3),
+        [dot(x, y, 1.7) for x in (12, 20, 28, 36) for y in (18, 23.5)],
+    ],
     "backspace": line("M16 11H43V37H16L4 24ZM23 19L33 29M33 19L23 29"),
     "shift": line("M24 7L41 26H31V40H17V26H7Z"),
     "enter": line("M40 10V24Q40 29 35 29H9M17 20L8 29L17 38"),

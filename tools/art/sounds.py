@@ -46,7 +46,10 @@ def chips(count, seconds):
     layers = []
     for i in range(count):
         start = seconds * (i + scatter.uniform(0, 0.6)) / count if i else 0
-        clack = mix((0, tone(scatter.uniform(2100, 3000), 0.06, 95, CLAY, attack=0.0004)), (0, noise(0.02, 1500, 8000, 220)))
+        clack = mix(
+            (0, tone(scatter.uniform(2100, 3000), 0.06, 95, CLAY, attack=0.0004)),
+            (0, noise(0.02, 1500, 8000, 220)),
+        )
         layers.append((start, clack, scatter.uniform(0.5, 1)))
     return mix(*layers)
 
@@ -57,16 +60,30 @@ def slide(seconds=0.12, seed=0):
 
 def snap(seed=0):
     """A card slid out and laid down."""
-    return mix((0, slide(0.1, seed)), (0.08, noise(0.05, 600, 5000, 110, seed=seed)), (0.08, tone(180, 0.06, 60), 0.3))
+    return mix(
+        (0, slide(0.1, seed)),
+        (0.08, noise(0.05, 600, 5000, 110, seed=seed)),
+        (0.08, tone(180, 0.06, 60), 0.3),
+    )
 
 
 def shuffle():
-    riffle = [(0.55 * (i / 28) ** 0.85, noise(0.03, 1200, 7000, 150, seed=i), 0.5 + i / 56) for i in range(28)]
+    riffle = [
+        (0.55 * (i / 28) ** 0.85, noise(0.03, 1200, 7000, 150, seed=i), 0.5 + i / 56) for i in range(28)
+    ]
     return mix(*riffle, (0.58, slide(0.2), 0.9), (0.76, snap(), 0.8))
 
 
 def fanfare():
-    phrase = brass(("G4 E4", 0.14), ("G4 E4", 0.14), ("G4 E4", 0.14), ("C5 G4 E4", 0.42), ("A4 F4", 0.2), ("B4 G4 D4", 0.2), ("E5 C5 G4 C4", 1))
+    phrase = brass(
+        ("G4 E4", 0.14),
+        ("G4 E4", 0.14),
+        ("G4 E4", 0.14),
+        ("C5 G4 E4", 0.42),
+        ("A4 F4", 0.2),
+        ("B4 G4 D4", 0.2),
+        ("E5 C5 G4 C4", 1),
+    )
     return hall(mix((0, phrase), (0.42, drum()), (1.24, drum()), (1.24, cymbal(), 0.5)))
 
 
@@ -78,12 +95,19 @@ def boss_shot():
 
 def sad_horn():
     notes = (("A#3", 0.32, 0.98), ("A3", 0.32, 0.98), ("G#3", 0.32, 0.98), ("G3", 0.9, 0.93))
-    layers = ((0.35 * i, tone(pitch(note), seconds, 1.5, BRASS, glide, 0.09)) for i, (note, seconds, glide) in enumerate(notes))
+    layers = (
+        (0.35 * i, tone(pitch(note), seconds, 1.5, BRASS, glide, 0.09))
+        for i, (note, seconds, glide) in enumerate(notes)
+    )
     return hall(effect(mix(*layers), "lowpass 1500 tremolo 6 35"), 0.3)
 
 
 def make_controls():
-    save("ui/click", mix((0, tone(950, 0.07, 70, BELL, 0.8, 0.001)), (0, noise(0.015, 2000, 7000, 250), 0.4)), SOFT)
+    save(
+        "ui/click",
+        mix((0, tone(950, 0.07, 70, BELL, 0.8, 0.001)), (0, noise(0.015, 2000, 7000, 250), 0.4)),
+        SOFT,
+    )
     save("ui/click_soft", tone(620, 0.06, 70, glide=0.85), QUIET)
     save("ui/click_chip", chips(2, 0.07), SOFT)
     save("ui/open", bells("E5 B5", 0.055, 0.2), SOFT)
@@ -104,11 +128,21 @@ def make_table():
         "decide": (bells("A5", 0, 0.14), SOFT),
         "turn": (bells("G5 D6", 0.08, 0.3), QUIET),
         "timer": (tone(1180, 0.09, 50, ((1, 1), (2.7, 0.3))), SOFT),
-        "allin_back": (hall(mix((0, noise(0.45, 500, 5000, 0, 0.45), 0.5), (0.42, drum(0.8)), (0.42, chips(16, 0.6), 0.25))), NORMAL),
+        "allin_back": (
+            hall(
+                mix(
+                    (0, noise(0.45, 500, 5000, 0, 0.45), 0.5), (0.42, drum(0.8)), (0.42, chips(16, 0.6), 0.25)
+                )
+            ),
+            NORMAL,
+        ),
         "win": (hall(mix((0, bells("C5 E5 G5 C6 E6", 0.08, 0.8)), (0.3, chips(14, 0.7), 0.3))), NORMAL),
         "jackpot": (mix((0, fanfare()), (1.2, bells(f"{sparkle} {sparkle}", 0.08), 0.35)), NORMAL),
         "pangpare": (fanfare(), NORMAL),
-        "tournaend": (hall(mix((0, bells("G5 E5 C5 G5 C6", 0.21, 1.2)), (0.84, bells("C4 G4 E5", 0, 1.4), 0.5))), SOFT),
+        "tournaend": (
+            hall(mix((0, bells("G5 E5 C5 G5 C6", 0.21, 1.2)), (0.84, bells("C4 G4 E5", 0, 1.4), 0.5))),
+            SOFT,
+        ),
         "wawawa": (sad_horn(), NORMAL),
         "bossshot": (boss_shot(), NORMAL),
     }

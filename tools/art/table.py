@@ -32,7 +32,10 @@ def band(radius, colour, width, opacity=None, **attributes):
 
 def along(radius, *parts):
     """Copies of the parts at even steps round the table, upright to its edge."""
-    ends = [place(STRAIGHT, 0, place(*polar(radius, angle), parts, rotate=angle)) for angle in (22.5, 67.5, 112.5, 157.5)]
+    ends = [
+        place(STRAIGHT, 0, place(*polar(radius, angle), parts, rotate=angle))
+        for angle in (22.5, 67.5, 112.5, 157.5)
+    ]
     sides = [place(170 * x, -radius, parts) for x in (-2, 0, 2)]
     return around(2, ends, sides)
 
@@ -43,7 +46,10 @@ def rail(leather):
     return [
         stadium(RAIL, darker(leather, 0.65)),
         [band(middle, lighter(leather, 0.3), width * (1 - i / steps) ** 0.8 - 4, 0.08) for i in range(steps)],
-        [band(middle + side, lighter(leather, 0.45), 1.6, 0.45, stroke_dasharray="9 7") for side in (-24, 24)],
+        [
+            band(middle + side, lighter(leather, 0.45), 1.6, 0.45, stroke_dasharray="9 7")
+            for side in (-24, 24)
+        ],
         along(middle, rect(-1.5, -34, 3, 68, BLACK, fill_opacity=0.35)),
     ]
 
@@ -55,18 +61,31 @@ def cloth(picture, colour):
 
 
 def woven_suits():
-    spots = [(64 * i, 64 * j, (i + 2 * j) // 2 % 4) for i in range(-14, 15) for j in range(-6, 7) if (i + j) % 2 == 0]
-    inside = [(x, y, suit) for x, y, suit in spots if max(0, abs(x) - STRAIGHT) ** 2 + y * y < (CLOTH - 24) ** 2]
+    spots = [
+        (64 * i, 64 * j, (i + 2 * j) // 2 % 4)
+        for i in range(-14, 15)
+        for j in range(-6, 7)
+        if (i + j) % 2 == 0
+    ]
+    inside = [
+        (x, y, suit) for x, y, suit in spots if max(0, abs(x) - STRAIGHT) ** 2 + y * y < (CLOTH - 24) ** 2
+    ]
     return [motif(SUITS[suit], x, y, 30, BLACK, fill_opacity=0.06) for x, y, suit in inside]
 
 
 def wordmark(ink):
-    suits = [motif(suit, 44 * i - 66, 196, 24, ink, fill_opacity=0.2) for i, suit in enumerate((SPADE, HEART, DIAMOND, CLUB))]
+    suits = [
+        motif(suit, 44 * i - 66, 196, 24, ink, fill_opacity=0.2)
+        for i, suit in enumerate((SPADE, HEART, DIAMOND, CLUB))
+    ]
     return [place(0, 0, text("CARDROOM", 0, 166, 58, ink, font=SERIF, spacing=14), fill_opacity=0.18), suits]
 
 
 def neon(radius, colour):
-    return [[band(radius, colour, width, 0.12) for width in (30, 20, 12)], band(radius, lighter(colour, 0.5), 4)]
+    return [
+        [band(radius, colour, width, 0.12) for width in (30, 20, 12)],
+        band(radius, lighter(colour, 0.5), 4),
+    ]
 
 
 def felt(picture, colour, leather, trim, ink, ornament):
@@ -89,11 +108,54 @@ def felts():
     double_line = [band(BETTING_LINE, GOLD, 4, 0.5), band(BETTING_LINE - 12, GOLD, 1.5, 0.5)]
     wreath = place(0, -40, laurel(GOLD), scale=2.2, opacity=0.12)
     return (
-        ("#0f7d52", "#3a2418", walnut, WHITE, [woven_suits(), band(BETTING_LINE, WHITE, 3, 0.22), band(CLOTH + 2, GOLD, 3)]),
-        ("#1659ad", "#161c2c", steel, WHITE, [track, band(BETTING_LINE, "#9fd0ff", 3, 0.5), along(355, motif(SPADE, 0, 0, 34, WHITE, fill_opacity=0.12))]),
-        ("#8f1830", "#24161a", gilt, GOLD, [double_line, wreath, along(BETTING_LINE + 26, motif(DIAMOND, 0, 0, 24, GOLD, fill_opacity=0.5))]),
-        ("#2e2c4a", "#14141e", ("#171728", "#2a2a48"), "#c9b4ff", [track, neon(CLOTH + 10, "#a560ff"), band(BETTING_LINE, "#3fdcf0", 3, 0.6, stroke_dasharray="26 16")]),
-        ("#a8500e", "#3a0e12", gilt, "#fff3c0", [track, double_line, neon(CLOTH + 10, "#ffc63a"), along(355, path(star(5, 28, 12), GOLD, fill_opacity=0.5))]),
+        (
+            "#0f7d52",
+            "#3a2418",
+            walnut,
+            WHITE,
+            [woven_suits(), band(BETTING_LINE, WHITE, 3, 0.22), band(CLOTH + 2, GOLD, 3)],
+        ),
+        (
+            "#1659ad",
+            "#161c2c",
+            steel,
+            WHITE,
+            [
+                track,
+                band(BETTING_LINE, "#9fd0ff", 3, 0.5),
+                along(355, motif(SPADE, 0, 0, 34, WHITE, fill_opacity=0.12)),
+            ],
+        ),
+        (
+            "#8f1830",
+            "#24161a",
+            gilt,
+            GOLD,
+            [double_line, wreath, along(BETTING_LINE + 26, motif(DIAMOND, 0, 0, 24, GOLD, fill_opacity=0.5))],
+        ),
+        (
+            "#2e2c4a",
+            "#14141e",
+            ("#171728", "#2a2a48"),
+            "#c9b4ff",
+            [
+                track,
+                neon(CLOTH + 10, "#a560ff"),
+                band(BETTING_LINE, "#3fdcf0", 3, 0.6, stroke_dasharray="26 16"),
+            ],
+        ),
+        (
+            "#a8500e",
+            "#3a0e12",
+            gilt,
+            "#fff3c0",
+            [
+                track,
+                double_line,
+                neon(CLOTH + 10, "#ffc63a"),
+                along(355, path(star(5, 28, 12), GOLD, fill_opacity=0.5)),
+            ],
+        ),
     )
 
 
@@ -105,16 +167,25 @@ def make_chips():
 
         edge = Picture(512, 32)
         edge.add(rect(0, 0, 512, 32, body), [rect(64 * i + 19, 0, 26, 32, inlay) for i in range(8)])
-        edge.add(rect(0, 0, 512, 32, edge.linear((0, BLACK, 0.4), (0.2, BLACK, 0), (0.8, BLACK, 0), (1, BLACK, 0.4))))
+        edge.add(
+            rect(
+                0, 0, 512, 32, edge.linear((0, BLACK, 0.4), (0.2, BLACK, 0), (0.8, BLACK, 0), (1, BLACK, 0.4))
+            )
+        )
         edge.save(f"chip_edge/{index:02}")
 
         side = Picture(104, 56, centred=True)
-        layers = [place(0, y, chip(side, darker(body, 0.3), darker(inlay, 0.2), " "), scale=(1, 0.42)) for y in (5, 2, -1)]
+        layers = [
+            place(0, y, chip(side, darker(body, 0.3), darker(inlay, 0.2), " "), scale=(1, 0.42))
+            for y in (5, 2, -1)
+        ]
         side.add(layers, place(0, -5, chip(side, body, inlay), scale=(1, 0.42))).save(f"chip_side/{index:02}")
 
 
 def badge(picture, colour, icon):
-    disc = circle(0, 0, 44, picture.linear(lighter(colour, 0.2), darker(colour)), stroke=WHITE, stroke_width=4)
+    disc = circle(
+        0, 0, 44, picture.linear(lighter(colour, 0.2), darker(colour)), stroke=WHITE, stroke_width=4
+    )
     return [disc, place(-30, -30, ICONS[icon], scale=1.25)]
 
 
@@ -126,7 +197,13 @@ def make_marks():
         ring(0, -1, 37, dealer.linear(*POLISHED_GOLD[1:]), 4),
         text("D", 1, 18, 54, NIGHT, weight=2),
     ).save("marks/dealer")
-    badges = {"exit": (RED, "exit"), "away": ("#d98a1c", "away"), "reserved": (BLUE, "clock"), "tournament": ("#7a3cc8", "trophy"), "sit": ("#1fa97a", "plus")}
+    badges = {
+        "exit": (RED, "exit"),
+        "away": ("#d98a1c", "away"),
+        "reserved": (BLUE, "clock"),
+        "tournament": ("#7a3cc8", "trophy"),
+        "sit": ("#1fa97a", "plus"),
+    }
     for name, (colour, icon) in badges.items():
         picture = Picture(96, centred=True)
         picture.add(badge(picture, colour, icon)).save(f"marks/{name}")
@@ -134,7 +211,11 @@ def make_marks():
     picture.add(place(0, 5, crown(picture))).save("marks/crown")
     for index, label in enumerate(("SB", "BB")):
         blind = Picture(96, centred=True)
-        blind.add(circle(0, 0, 46, WHITE), ring(0, 0, 39, NIGHT, 2.5, stroke_opacity=0.45), text(label, 0, 16, 44, NIGHT, weight=1.5, spacing=-1))
+        blind.add(
+            circle(0, 0, 46, WHITE),
+            ring(0, 0, 39, NIGHT, 2.5, stroke_opacity=0.45),
+            text(label, 0, 16, 44, NIGHT, weight=1.5, spacing=-1),
+        )
         blind.save(f"blind/{index:02}")
 
 

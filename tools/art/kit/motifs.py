@@ -44,7 +44,9 @@ def coin(picture):
     """A gold coin, face on."""
     return [
         circle(0, 0, 49, picture.linear(*POLISHED_GOLD, end=(0.6, 1)), stroke=GOLD_DARK, stroke_width=2),
-        circle(0, 0, 38, picture.linear("#cf922a", "#ffe08a", end=(0.6, 1)), stroke=GOLD_DARK, stroke_width=2),
+        circle(
+            0, 0, 38, picture.linear("#cf922a", "#ffe08a", end=(0.6, 1)), stroke=GOLD_DARK, stroke_width=2
+        ),
         motif(SPADE, 1.5, 2, 46, GOLD_DARK),
         motif(SPADE, 0, -1, 46, GOLD_LIGHT),
     ]

@@ -41,7 +41,9 @@ def blank(paint, edge):
 
 def frame(inset, colour, width, fill="none", **attributes):
     size = (WIDTH - 2 * inset, HEIGHT - 2 * inset)
-    return rect(inset, inset, *size, fill, max(6, CORNER - inset + 2), stroke=colour, stroke_width=width, **attributes)
+    return rect(
+        inset, inset, *size, fill, max(6, CORNER - inset + 2), stroke=colour, stroke_width=width, **attributes
+    )
 
 
 def _headwear(picture, rank, robe):
@@ -74,13 +76,20 @@ def court_figure(picture, rank, suit):
     person = {
         JACK: Person(False, WARM, "bob", hair),
         QUEEN: Person(True, FAIR, "long", hair),
-        KING: Person(False, WARM, "cropped", "#c3c7d1" if suit in (CLUBS, SPADES) else darker(hair, 0.15), True, True),
+        KING: Person(
+            False, WARM, "cropped", "#c3c7d1" if suit in (CLUBS, SPADES) else darker(hair, 0.15), True, True
+        ),
     }[rank]
     return [
         person.back_hair(),
         person.neck(),
-        path("M-18 62C-50 70-86 70-86 122Q-86 130-78 130H78Q86 130 86 122C86 70 50 70 18 62L0 90Z", picture.linear(lighter(robe, 0.12), darker(robe))),
-        mirrored(stroke("M24 66Q22 90 0 92M52 76Q40 100 42 127", GOLD, 5), motif(SUITS[suit], 65, 112, 18, GOLD)),
+        path(
+            "M-18 62C-50 70-86 70-86 122Q-86 130-78 130H78Q86 130 86 122C86 70 50 70 18 62L0 90Z",
+            picture.linear(lighter(robe, 0.12), darker(robe)),
+        ),
+        mirrored(
+            stroke("M24 66Q22 90 0 92M52 76Q40 100 42 127", GOLD, 5), motif(SUITS[suit], 65, 112, 18, GOLD)
+        ),
         _collar(rank),
         motif(SUITS[suit], 0, 112, 27, GOLD_LIGHT),
         person.head(picture),
@@ -148,7 +157,10 @@ def midnight(picture, rank, suit):
     tones = ("#ff8f96", "#ff4a5c") if suit in (HEARTS, DIAMONDS) else (GOLD_LIGHT, GOLD)
     ink = picture.linear(*tones)
     if rank >= JACK:
-        subject = [circle(162, 205, 84, picture.glow(tones[1], 0.8)), _picture_or_pip(picture, rank, suit, ink)]
+        subject = [
+            circle(162, 205, 84, picture.glow(tones[1], 0.8)),
+            _picture_or_pip(picture, rank, suit, ink),
+        ]
     else:
         subject = place(162, 260, laurel(GOLD_DARK), motif(SUITS[suit], 0, -6, 74, ink), scale=1.2)
     return [

@@ -28,7 +28,11 @@ _HAIR = {
         "M-44 8C-62-30-44-72 0-72C44-72 62-30 44 8L38-18L28-26L26-15L10-30L6-16L-10-32L-18-17L-26-28L-38-16Z",
         "M-30-48C-16-62 12-62 28-50",
     ),
-    "cropped": ("", "M-44 2C-54-40-36-66 0-66C36-66 54-40 44 2L39-10L36-32Q0-42-36-32L-39-10Z", "M-22-52Q0-60 22-52"),
+    "cropped": (
+        "",
+        "M-44 2C-54-40-36-66 0-66C36-66 54-40 44 2L39-10L36-32Q0-42-36-32L-39-10Z",
+        "M-22-52Q0-60 22-52",
+    ),
     "long": (
         "M0-68C50-68 60-30 58 10C58 40 72 62 62 92H-62C-72 62-58 40-58 10C-60-30-50-68 0-68Z",
         "M-46 22C-60-40-34-68 0-68C38-68 60-40 46 22C42-6 30-22 14-38C2-20-24-16-36-10Q-42 0-46 22Z",
@@ -83,7 +87,9 @@ class Person:
 
     def head(self, picture):
         _, front, highlight = _HAIR[self.style]
-        complexion = picture.linear(lighter(self.skin, 0.12), self.skin, mix(self.skin, self._shade(), 0.4), end=(1, 0.6))
+        complexion = picture.linear(
+            lighter(self.skin, 0.12), self.skin, mix(self.skin, self._shade(), 0.4), end=(1, 0.6)
+        )
         return [
             mirrored(ellipse(43, 8, 7.5, 11, self.skin), ellipse(45, 8, 3, 6, self._shade())),
             path(_SLIM_FACE if self.female else _FACE, complexion),
@@ -114,5 +120,8 @@ class Person:
 
     def _mouth(self):
         if self.female:
-            return [path("M-12 32Q-5 28 0 30Q5 28 12 32Q0 49-12 32Z", "#d8394f"), path("M-9 33H9Q0 40-9 33Z", WHITE)]
+            return [
+                path("M-12 32Q-5 28 0 30Q5 28 12 32Q0 49-12 32Z", "#d8394f"),
+                path("M-9 33H9Q0 40-9 33Z", WHITE),
+            ]
         return path("M-13 34Q0 37 14 32Q11 43 0 43Q-9 43-13 34Z", WHITE, stroke="#8f3f36", stroke_width=1.6)

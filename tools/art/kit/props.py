@@ -21,13 +21,21 @@ def gilded(picture, words, x, y, size, weight=0, **layout):
 def _stack(picture, count, layer, top):
     """Discs 100 wide standing on the origin, each a little out of line."""
     spots = [((i * 7) % 5 - 2, -_THICKNESS * (i + 1)) for i in range(count)]
-    return [ellipse(0, 6, 74, 32, picture.glow(BLACK, 0.8)), [place(x, y, layer) for x, y in spots], place(*spots[-1], top)]
+    return [
+        ellipse(0, 6, 74, 32, picture.glow(BLACK, 0.8)),
+        [place(x, y, layer) for x, y in spots],
+        place(*spots[-1], top),
+    ]
 
 
 def chip_stack(picture, count, colour, inlay=WHITE):
     side = picture.linear(darker(colour, 0.45), colour, darker(colour, 0.1), darker(colour, 0.55), end=(1, 0))
     marks = mirrored(path("M0 21.5H8V31H0ZM30 17.5L41 12.5V22.5L30 27.5Z", inlay, fill_opacity=0.85))
-    layer = [path(_RIM, side, stroke=darker(colour, 0.6), stroke_width=1), marks, ellipse(0, 0, 50, 21, colour)]
+    layer = [
+        path(_RIM, side, stroke=darker(colour, 0.6), stroke_width=1),
+        marks,
+        ellipse(0, 0, 50, 21, colour),
+    ]
     return _stack(picture, count, layer, place(0, 0, chip(picture, colour, inlay), scale=(1, 0.42)))
 
 
@@ -35,13 +43,18 @@ def coin_stack(picture, count):
     side = picture.linear(GOLD_DARK, GOLD_LIGHT, GOLD, "#8a5612", end=(1, 0))
     face = picture.linear(GOLD_LIGHT, GOLD, end=(1, 1))
     layer = [path(_RIM, side, stroke="#7a4a10", stroke_width=1.5), ellipse(0, 0, 50, 21, face)]
-    top = [ellipse(0, 0, 39, 15.5, GOLD, stroke=GOLD_DARK, stroke_width=1.5), place(0, 0, path(SPADE, GOLD_LIGHT), scale=(0.46, 0.21))]
+    top = [
+        ellipse(0, 0, 39, 15.5, GOLD, stroke=GOLD_DARK, stroke_width=1.5),
+        place(0, 0, path(SPADE, GOLD_LIGHT), scale=(0.46, 0.21)),
+    ]
     return _stack(picture, count, layer, top)
 
 
 def rays(picture, radius, colour, opacity=1, count=16):
     """Beams from the origin that fade out at `radius`."""
-    fade = picture.radial((0, colour, opacity), (1, colour, 0), centre=(0, 0), radius=radius, gradientUnits="userSpaceOnUse")
+    fade = picture.radial(
+        (0, colour, opacity), (1, colour, 0), centre=(0, 0), radius=radius, gradientUnits="userSpaceOnUse"
+    )
     return around(count, path(sector(0, radius, -90 / count, 90 / count), fade))
 
 
