@@ -3,7 +3,7 @@
 from kit.lettering import SERIF, text
 from kit.motifs import CLUB, DIAMOND, HEART, SPADE, SUITS, chip, crown, laurel, motif
 from kit.palette import BLACK, BLUE, GOLD, GOLD_DARK, NIGHT, POLISHED_GOLD, RED, WHITE, darker, lighter
-from kit.svg import Picture, around, circle, path, place, polar, rect, ring, star, stroke
+from kit.svg import Picture, around, circle, path, place, polar, rect, ring, star
 
 from icons import ICONS
 
