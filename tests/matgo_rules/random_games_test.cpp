@@ -2,6 +2,7 @@
 
 #include "../../src/matgo/table/deal_arrangement.h"
 #include "match.h"
+#include "matgo/rules/scoring.h"
 
 namespace Matgo {
 namespace {
@@ -67,9 +68,25 @@ void ExpectNoHiddenCardsTold(const std::vector<Packet>& heard, int seat) {
   }
 }
 
+void ExpectEachSetAndGoAnnouncedOnce(const Match& match) {
+  const auto& [first, second] = match.State().users;
+  const auto times = [&match](Event event) { return std::ranges::count(match.events, event); };
+  EXPECT_EQ(times(Event::초단), first.Is초단() || second.Is초단());
+  EXPECT_EQ(times(Event::홍단), first.Is홍단() || second.Is홍단());
+  EXPECT_EQ(times(Event::청단), first.Is청단() || second.Is청단());
+  EXPECT_EQ(times(Event::고도리), first.Is고도리() || second.Is고도리());
+  EXPECT_EQ(times(Event::오광), first.광버퍼.size() == 5 || second.광버퍼.size() == 5);
+  EXPECT_EQ(times(Event::고), first.goCount + second.goCount);
+}
+
 void PlayAtRandom(Match& match, const RandomBelow& random) {
+  std::array<int, kSeats> last_go_score = {kWinningScore - 1, kWinningScore - 1};
   while (match.referee.IsRunning() && !testing::Test::HasFailure()) {
     if (match.AwaitsAnswer()) {
+      if (match.question.type == Question::SelectGoStop) {
+        const int score = match.question.data.toInt();
+        EXPECT_GT(score, std::exchange(last_go_score[match.Mover()], score));
+      }
       match.Answer(random(3) > 0 ? kFirstButton : kSecondButton);
       continue;
     }
@@ -100,6 +117,7 @@ TEST_P(RandomGames, EndInAResultWithEveryCardAndCoinAccountedFor) {
 
     ASSERT_TRUE(match.referee.Result());
     ExpectSoundTable(match);
+    ExpectEachSetAndGoAnnouncedOnce(match);
     for (int seat = 0; seat < kSeats; ++seat) ExpectNoHiddenCardsTold(match.heard[seat], seat);
   }
 }

@@ -142,6 +142,27 @@ TEST(Turn, ABonusCardIsReplacedAndTheSeatPlaysAgain) {
   EXPECT_THAT(Eaten(match.State().users[0]), ElementsAre(49));
 }
 
+TEST(Turn, AFullFloorLosesNoCardAndRaisesNoEvent) {
+  Match match;
+  match.Start(Stack({.hand0 = {16, 34, 17, 21, 25, 29, 36, 40, 44, 45},
+                     .hand1 = {24, 18, 22, 26, 30, 32, 37, 41, 46, 47},
+                     .floor = {0, 1, 4, 5, 8, 9, 12, 13},
+                     .deck = {20, 28, 48, 2}}));
+  for (const int cardnum : {16, 24, 34}) match.Play(cardnum);
+  EXPECT_THAT(NumbersOf(match.State().floors[0].cards), ElementsAre(0, 34));
+  EXPECT_THAT(Eaten(match.State().users[0]), ElementsAre(1, 2, 48));
+  EXPECT_THAT(match.events, IsEmpty());
+}
+
+TEST(Turn, ClearingTheFloorIsASweep) {
+  Match match;
+  match.Start(Stack({.hand0 = {0}, .hand1 = {8}, .floor = {1, 2, 3, 5, 6, 7, 9, 14}, .deck = {4, 15}}));
+  match.Play(0);
+  match.Play(8);
+  EXPECT_THAT(match.events, ElementsAre(Event::싹쓸));
+  EXPECT_THAT(Eaten(match.State().users[1]), ElementsAre(2, 8, 9, 14, 15));
+}
+
 TEST(Turn, MovesThatAreNotTheSeatsToMakeAreIgnored) {
   Match match;
   match.Start(Stack({.hand0 = {0}, .hand1 = {4}, .floor = FloorWith({1, 2}), .deck = {6}}));

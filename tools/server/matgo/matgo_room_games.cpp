@@ -1,0 +1,149 @@
+#include "server/matgo/game_logs.h"
+#include "server/matgo/matgo_room.h"
+
+namespace server {
+namespace {
+
+constexpr double kTick = 0.05;
+constexpr double kLoadingLimit = 30;
+constexpr double kBeforePick = 1;
+constexpr double kPickLimit = 8;
+constexpr double kComputerPick = 0.7;
+constexpr double kPicksShown = 0.8;
+constexpr double kFirstMarkShown = 3.2;
+constexpr double kResultLimit = 10;
+constexpr double kRematchLimit = 8;
+
+}  // namespace
+
+// Takes stock whenever somebody has come or gone between games.
+void MatgoRoom::Wait() {
+  if (phase_ != Phase::kWaiting) referee_.ClearTable();
+  phase_ = Phase::kWaiting;
+  pick_.reset();
+  timer_.Stop();
+  TellAll(Matgo::WriteCpuGameOffer(HasSpace()));
+
+  for (const int seat : TakenSeats()) {
+    if (seats_[seat]->at_table) continue;
+    timer_.Start(kLoadingLimit, [this, seat] { Remove(*seats_[seat]->session); });
+    return;
+  }
+  if (IsFull()) timer_.Start(kBeforePick, [this] { StartPick(); });
+}
+
+void MatgoRoom::StartPick() {
+  phase_ = Phase::kPicking;
+  pick_.emplace(random_);
+  ShowPicks();
+  timer_.Start(kPickLimit, [this] { CompletePick(); });
+}
+
+void MatgoRoom::TakePick(int seat, int position) {
+  if (!pick_ || !pick_->Pick(seat, position)) return;
+  if (pick_->IsComplete()) return CompletePick();
+
+  ShowPicks();
+  if (seats_[Matgo::OtherSeat(seat)]->computer) timer_.Start(kComputerPick, [this] { CompletePick(); });
+}
+
+void MatgoRoom::ShowPicks() {
+  for (const QString& text : pick_->Messages()) TellAll(text);
+}
+
+void MatgoRoom::CompletePick() {
+  for (const int seat : TakenSeats()) pick_->PickAtRandom(seat);
+  ShowPicks();
+  first_ = pick_->Winner();
+  pick_.reset();
+  timer_.Start(kPicksShown, [this] {
+    TellAll(Matgo::WRITE_PT_MATGO_FIRST_SELECT(Matgo::FirstSelectStep::Decided, QString::number(first_)));
+    timer_.Start(kFirstMarkShown, [this] { Deal(); });
+  });
+}
+
+void MatgoRoom::Deal() {
+  phase_ = Phase::kPlaying;
+  for (const int seat : TakenSeats()) {
+    Player& player = *seats_[seat];
+    player.chips_at_deal = Chips(seat);
+    if (player.computer) continue;
+    player.log_id = server_.Get<GameLogs>().Reserve();
+    Tell(seat, Matgo::WRITE_PT_MATGO_SELECT_MSG(seat, Matgo::Question::GameID, player.log_id));
+  }
+  referee_.StartGame(Matgo::ShuffleCards(random_), first_);
+  timer_.Start(kTick, [this] { Tick(); });
+}
+
+void MatgoRoom::Tick() {
+  for (const int seat : TakenSeats()) {
+    std::optional<MatgoComputer>& computer = seats_[seat]->computer;
+    if (!computer) continue;
+    if (const std::optional<QString> move = computer->Step(kTick)) referee_.ReceiveFrom(seat, Packet(*move));
+    if (referee_.Awaited() == Matgo::Referee::Awaiting::Animation) {
+      referee_.ReceiveFrom(seat, Packet(Matgo::WRITE_PT_MATGO_ACTION_DONE(seat)));
+    }
+  }
+  referee_.Step(kTick);
+  if (!referee_.IsRunning()) return EndGame();
+  timer_.Start(kTick, [this] { Tick(); });
+}
+
+void MatgoRoom::EndGame() {
+  const Matgo::S_PT_MATGO_FINAL_SCORE& result = *referee_.Result();
+  if (result.special != Matgo::Special::Draw) first_ = result.slot;
+  for (const int seat : TakenSeats()) Book(seat);
+  AwaitPeople(Phase::kResult, kResultLimit);
+}
+
+// Enters the game in the account's record.
+void MatgoRoom::Book(int seat) {
+  const Player& player = *seats_[seat];
+  if (!player.account) return;
+  server_.Get<GameLogs>().Release(player.log_id);
+
+  const Money gain = Chips(seat) - player.chips_at_deal;
+  player.account->wagered += std::abs(gain);
+  if (gain < 0) player.account->lost -= gain;
+
+  const Matgo::S_PT_MATGO_FINAL_SCORE& result = *referee_.Result();
+  if (result.special == Matgo::Special::Draw) return;
+  ++(result.slot == seat ? player.account->wins : player.account->losses);
+}
+
+void MatgoRoom::AwaitPeople(Phase phase, double limit) {
+  phase_ = phase;
+  for (const int seat : TakenSeats()) seats_[seat]->awaited = seats_[seat]->session != nullptr;
+  timer_.Start(limit, [this] { GoOn(); });
+  GoOnWhenAnswered();
+}
+
+void MatgoRoom::TakeFinish(int seat, Matgo::Finish finish) {
+  if (phase_ != Phase::kResult && phase_ != Phase::kRematch) return;
+  if (finish != Matgo::Finish::PlayOn) return Remove(*seats_[seat]->session);
+  seats_[seat]->awaited = false;
+  GoOnWhenAnswered();
+}
+
+void MatgoRoom::GoOnWhenAnswered() {
+  if (std::ranges::none_of(TakenSeats(), [this](int seat) { return seats_[seat]->awaited; })) GoOn();
+}
+
+// After the result comes the rematch question, and after that the next deal, as long as both stay.
+void MatgoRoom::GoOn() {
+  const bool asked = phase_ == Phase::kRematch;
+  for (int seat = 0; seat < Matgo::kSeats; ++seat) {
+    const std::optional<Player>& player = seats_[seat];
+    if (player && (player->leaving || Chips(seat) == 0 || (asked && player->awaited))) Vacate(seat);
+  }
+  if (!IsFull()) return Wait();
+  if (asked) return Deal();
+
+  referee_.ClearTable();
+  for (const int seat : TakenSeats()) {
+    Tell(seat, Matgo::WRITE_PT_MATGO_SELECT_MSG(seat, Matgo::Question::Rematch, QString()));
+  }
+  AwaitPeople(Phase::kRematch, kRematchLimit);
+}
+
+}  // namespace server
