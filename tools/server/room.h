@@ -35,7 +35,7 @@ struct RoomTerms {
 };
 
 // A room that is entered from the lobby's lists with a buy-in. See `CashRooms`.
-class CashRoom : public Room {
+class CashRoom : public virtual Room {
  public:
   virtual const RoomTerms& Terms() const = 0;
   virtual int SeatedCount() const = 0;
