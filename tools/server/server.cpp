@@ -98,7 +98,11 @@ void Server::Adopt(QWebSocket* socket) {
     ++traffic.sent;
     socket->sendTextMessage(text);
   };
-  const std::shared_ptr<Session> session = Connect({send, [socket] { socket->close(); }});
+  const auto close = [this, socket] {
+    ++sockets_closed;
+    socket->close();
+  };
+  const std::shared_ptr<Session> session = Connect({send, close});
 
   QObject::connect(socket, &QWebSocket::textMessageReceived, sockets_.get(),
                    [this, session](const QString& text) {

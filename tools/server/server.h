@@ -79,6 +79,7 @@ class Server {
 
   // For tests: the frames of all sockets so far, and, with `Settings::keep_requests`, what has arrived.
   Traffic traffic;
+  qint64 sockets_closed = 0;
   std::vector<PageRequest> page_requests;
   QStringList messages;
 

@@ -7,7 +7,8 @@ namespace {
 constexpr double kMoodSwing = 0.12;
 constexpr double kConfidenceToBet = 0.55;
 constexpr double kConfidenceToRaise = 0.78;
-constexpr double kConfidenceToStay = 0.22;
+constexpr double kConfidenceToSeeTheFlop = 0.32;
+constexpr double kConfidenceToStay = 0.26;
 constexpr double kBluffChance = 0.08;
 constexpr double kRichGamePenalty = 0.08;  // Omaha and short deck deal everybody better hands
 constexpr int kShortStackBlinds = 8;
@@ -60,7 +61,8 @@ Decision DecideForComputer(const PlayerView& view, Random& random) {
     return random.Chance(0.6) ? Raise(view, random) : Decision{Move::kCall};
 
   const double price = std::min(view.choices.to_call, view.self.stack);
-  const double needed = kConfidenceToStay + 0.35 * price / (view.pot + price) + 0.2 * price / view.self.stack;
+  const double least = view.board.empty() ? kConfidenceToSeeTheFlop : kConfidenceToStay;
+  const double needed = least + 0.35 * price / (view.pot + price) + 0.2 * price / view.self.stack;
   return {confidence > needed ? Move::kCall : Move::kFold};
 }
 
