@@ -1,0 +1,27 @@
+import QtQuick
+import Cardroom.Shell
+
+// Stands in for a list without rows. It appears late, so that it does not flash while the list loads.
+Item {
+    id: note
+
+    property alias text: label.text
+    property string icon: "list"
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: Theme.gap
+
+        SequentialAnimation on opacity {
+            running: note.visible
+
+            PropertyAction { value: 0 }
+            PauseAnimation { duration: 300 }
+            NumberAnimation { to: 1; duration: 150 }
+        }
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: note.icon; size: 112; color: Theme.line }
+        Label { id: label; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
+    }
+}
