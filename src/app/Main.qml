@@ -1,0 +1,45 @@
+import QtQuick
+import Cardroom.Platform
+import Cardroom.Shell
+
+// What lasts for the whole run: the settings, the shared services and packs, and what is drawn over every scene.
+Item {
+    id: main
+
+    component SceneRoot: Item {
+        anchors.fill: parent
+        visible: false
+    }
+
+    anchors.fill: parent
+
+    GameSetting {}
+    ProjectSetting {}
+    MultiLanguage {}
+    SceneMain {}
+    SceneMgr {
+        roots: [startRoot, lobbyRoot, tableRoot, monitorRoot]
+        fadePanel: curtain.fadePanel
+        sceneFolder: Qt.resolvedUrl(".")
+    }
+    WakeLockBridge {}
+    WebMobileStarter {}
+    ButtonAudioClip { clickClip: ["ui/click", "ui/click_soft", "ui/click_chip"] }
+    Binding { target: Theme; property: "portrait"; value: main.height > main.width }
+
+    SharedPacks {}
+
+    SceneRoot { id: startRoot }
+    SceneRoot { id: lobbyRoot }
+    SceneRoot { id: tableRoot }
+    SceneRoot { id: monitorRoot }
+
+    FadeCurtain { id: curtain; objectName: "Fade" }
+
+    SceneCanvas {
+        objectName: "Overlay"
+
+        FullScreenNotice { objectName: "FullScreen" }
+        AlertBox { objectName: "Alert" }
+    }
+}

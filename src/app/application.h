@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/stage.h"
+
+// The client, put together: its window, its settings, the lasting services and the first scene. Whoever owns
+// it runs its frames. A QGuiApplication must exist.
+class Application {
+ public:
+  // Before the QGuiApplication is made.
+  static void PrepareProcess();
+
+  // `arguments` begins with the program's path; `home` is the data folder. Throws SettingsError.
+  Application(const QStringList& arguments, const QString& home);
+
+  Stage stage;
+};

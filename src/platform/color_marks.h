@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QObject>
+
+// The only markup that a text may carry: <color=#rrggbb>...</color>, also with a colour's name or #rrggbbaa.
+class ColorMarks : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  // Qt's styled text for `text`, in which everything but the colour marks stands letter for letter.
+  Q_INVOKABLE static QString toStyledText(const QString& text);
+};

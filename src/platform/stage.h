@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <memory>
+
+#include "platform/scene_object.h"
+
+class QQmlEngine;
+class QQuickWindow;
+
+// The window with everything in it, and the frame that drives it all. There is one.
+class Stage : public QObject {
+  Q_OBJECT
+
+ public:
+  Stage();
+  ~Stage() override;
+
+  static Stage& Instance();
+
+  QQmlEngine& Engine() const { return *engine_; }
+  QQuickWindow& Window() const { return *window_; }
+  // Above every object of the loaded scene and every kept one.
+  SceneObject Root() const;
+  // The object that has the keyboard.
+  SceneObject Focused() const;
+
+  // Makes the objects of a QML file under `parent`.
+  SceneObject Load(const QUrl& file, const SceneObject& parent);
+  // Destroys the loaded scene and makes `file` the next one.
+  SceneObject LoadScene(const QUrl& file);
+  // The parent of the objects that outlive scenes. They are drawn over the loaded scene.
+  SceneObject Kept() const { return keptLayer_; }
+
+  // One frame: start and update steps, routines, end-of-frame routines, then freeing what was destroyed.
+  void RunFrame(double seconds);
+
+  // Runs every component's quit step, once, and asks the application to end.
+  void Quit();
+  bool HasQuit() const { return hasQuit_; }
+
+ signals:
+  // A scene or a template has been made and set up.
+  void instantiated(const SceneObject& object);
+  // Once a frame, between the update steps and the routines.
+  void updated();
+
+ private:
+  SceneObject AddLayer();
+  void ReportFocus();
+
+  std::unique_ptr<QQmlEngine> engine_;
+  std::unique_ptr<QQuickWindow> window_;
+  SceneObject sceneLayer_;
+  SceneObject keptLayer_;
+  SceneObject scene_;
+  bool hasQuit_ = false;
+};

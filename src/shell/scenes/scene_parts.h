@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/component.h"
+
+// The notice shown after a switch to full screen or back; its children "Full" and "Window" are the two
+// panels.
+class FullScreenDlg : public Component, public SingleInstance<FullScreenDlg> {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  Q_INVOKABLE void FullOpen() { Show(true, false); }
+  Q_INVOKABLE void WindowOpen() { Show(false, true); }
+  Q_INVOKABLE void PressClose() { Show(false, false); }
+
+ protected:
+  void SetUp() override { RegisterInstance(); }
+
+ private:
+  void Show(bool full, bool window);
+};
+
+// Lets its object outlive the scene, from its start on.
+class DontDestroy : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ protected:
+  void Start() override;
+};
+
+// Shows one of two sets of objects, by whether the hosting page signs the user in.
+class WebglDirectSetting : public Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  OBJECT_LIST(directOnRoots)
+  OBJECT_LIST(directOffRoots)
+
+ protected:
+  void Start() override;
+};

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Templates as T
+import Cardroom.Shell
+
+// Scrolls a column of rows. Rows are declared inside it or made under `content`, and take `parent.width`.
+Flickable {
+    id: list
+
+    default property alias rows: column.data
+    readonly property alias content: column
+    property alias spacing: column.spacing
+    // Above 1 the rows stand in a grid and take `cellWidth`.
+    property alias columns: column.columns
+    readonly property real cellWidth: (column.width - (columns - 1) * spacing) / columns
+
+    clip: true
+    contentHeight: column.height
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+
+    flickableData: Grid {
+        id: column
+        objectName: "Content"
+        width: list.width - 18
+        columns: 1
+        spacing: 12
+    }
+
+    T.ScrollBar.vertical: T.ScrollBar {
+        implicitWidth: 10
+        minimumSize: 0.1
+        visible: size < 1
+        background: Rectangle { radius: 5; color: Theme.night }
+        contentItem: Rectangle { radius: 5; color: Theme.line }
+    }
+}

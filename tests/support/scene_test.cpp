@@ -1,0 +1,70 @@
+#include "support/scene_test.h"
+
+#include <QDir>
+#include <QQmlEngine>
+
+#include "platform/stage.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/scenes/scene_mgr.h"
+
+namespace {
+
+QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
+
+}  // namespace
+
+void SceneTest::Launch(const QStringList& options) {
+  Log::SetQuiet(true);
+  Log::AddHook(&hookContext_,
+               [this](const QString& text, const QString&, LogType type) { NoteLine(text, type); });
+  driver = std::make_unique<Driver>(options);
+}
+
+QString SceneTest::Config(const QString& name) { return ProgramFolder() + "/config/" + name + ".json"; }
+
+SceneObject SceneTest::Build(const QByteArray& qml) {
+  QQmlComponent pattern(&Stage::Instance().Engine());
+  pattern.setData("import QtQuick; import Cardroom.Platform; import Cardroom.Shell\n" + qml,
+                  QUrl("qrc:/test.qml"));
+  return SceneObject::Instantiate(&pattern, Stage::Instance().Kept());
+}
+
+bool SceneTest::StepUntil(const std::function<bool()>& done, double seconds) {
+  for (const double deadline = Clock::Now() + seconds; !done(); driver->StepFrame()) {
+    if (Clock::Now() >= deadline) return false;
+  }
+  return true;
+}
+
+bool SceneTest::Shows(const QString& part) const {
+  return std::ranges::any_of(driver->Texts(),
+                             [&](const Driver::ShownText& shown) { return shown.text.contains(part); });
+}
+
+int SceneTest::Scene() { return SceneMgr::Instance()->CurrentScene(); }
+
+QString SceneTest::TakeAlert() {
+  GAlertBox* const box = GAlertBox::Instance();
+  if (!box->IsOpened()) return {};
+  const QString text = box->contText.Text();
+  box->PressClose();
+  return text;
+}
+
+void SceneTest::NoteLine(const QString& text, LogType type) {
+  log.append(text);
+  if (type != LogType::Error && type != LogType::Exception) return;
+  if (std::ranges::none_of(allowedErrors_, [&](const QString& part) { return text.contains(part); })) {
+    ADD_FAILURE() << "Unexpected error line: " << text.toStdString();
+  }
+}
+
+void SceneTest::TearDown() {
+  if (driver && HasFailure()) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString("%1.%2.png").arg(test.test_suite_name(), test.name()).replace('/', '_');
+    QDir(ProgramFolder()).mkdir("failures");
+    driver->Shot(ProgramFolder() + "/failures/" + name);
+  }
+  driver.reset();
+}

@@ -1,0 +1,119 @@
+// Driver: starting the client and stepping its clock.
+#include "driver/driver.h"
+
+#include <QtQuick/private/qquickwindow_p.h>
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QThread>
+
+#include "app/application.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/pending_work.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/settings.h"
+
+// Puts QML's animations and timers on our clock.
+class SteppedAnimations : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return qRound64((Clock::Now() - startedAt_) * 1000); }
+
+ protected:
+  void start() override {
+    startedAt_ = Clock::Now();
+    QAnimationDriver::start();
+  }
+
+ private:
+  double startedAt_ = 0;
+};
+
+namespace {
+
+constexpr QSize kDisplaySize(1920, 1080);
+
+// Nobody watches, so frames are drawn only for a screenshot.
+class NoDrawing : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
+  }
+};
+
+std::optional<QString> TakeOption(QStringList& options, const QString& name) {
+  const qsizetype at = options.indexOf(name);
+  if (at < 0) return std::nullopt;
+  if (at + 1 == options.size()) throw SettingsError(name + " needs a value");
+  options.removeAt(at);
+  return options.takeAt(at);
+}
+
+unsigned TakeSeed(QStringList& options) {
+  bool ok = false;
+  const unsigned seed = TakeOption(options, "--seed").value_or("1").toUInt(&ok);
+  if (!ok) throw SettingsError("--seed needs a whole number");
+  return seed;
+}
+
+std::unique_ptr<QGuiApplication> StartQt() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") qputenv("QT_QUICK_BACKEND", "software");
+  Application::PrepareProcess();
+  static char name[] = "cardroom-driver";
+  static char* argv[] = {name, nullptr};
+  static int argc = 1;
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_unique<SteppedAnimations>()) {
+  Random::Seed(TakeSeed(options));
+  const QString home = TakeOption(options, "--home").value_or(freshHome_.path());
+  Clock::SetLocalTime(QDateTime::currentDateTime());
+  animations_->install();
+  Screen::ReplaceDisplaySize(kDisplaySize);
+  Audio::ReplaceOutput([this](const AudioClip& clip) { playedClips.append(clip); });
+  Device::ReplaceBrowser([this](const QString& url) { openedUrls.append(url); });
+
+  options.prepend(QGuiApplication::applicationFilePath());
+  client_ = std::make_unique<Application>(options, home);
+  QQuickWindow& window = client_->stage.Window();
+  window.installEventFilter(new NoDrawing(&window));
+  window.requestActivate();
+  Settle();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Step(double seconds) {
+  for (qint64 frames = std::max<qint64>(qRound64(seconds / kFrameSeconds), 1); frames > 0; --frames)
+    StepFrame();
+}
+
+void Driver::StepFrame() {
+  Settle();
+  client_->stage.RunFrame(kFrameSeconds);
+  if (animations_->isRunning()) animations_->advance();
+  LayOut();
+}
+
+void Driver::Settle() {
+  constexpr int kPollMicroseconds = 100;
+  QCoreApplication::processEvents();
+  while (PendingWork::Any()) {
+    QThread::usleep(kPollMicroseconds);
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::LayOut() { QQuickWindowPrivate::get(&client_->stage.Window())->polishItems(); }
+
+void Driver::Shot(const QString& file) {
+  if (!client_->stage.Window().grabWindow().save(file)) throw DriverError("cannot save " + file);
+}

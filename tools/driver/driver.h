@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QEvent>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/scene_object.h"
+
+class Application;
+class Component;
+class QGuiApplication;
+class SteppedAnimations;
+
+// A command that could not be carried out.
+class DriverError : public std::runtime_error {
+ public:
+  explicit DriverError(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+// Runs the real scenes on the manual clock and works them as a user would. There is one to a process.
+//
+// It is headless unless QT_QPA_PLATFORM says otherwise; pictures of the 3D table need
+// `xvfb-run -a env QT_QPA_PLATFORM=xcb`. A `ref` is "Class" or "Class.field", either followed by an optional
+// "/child/path".
+class Driver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct ShownText {
+    QString path;
+    QString text;
+  };
+
+  // Takes the client's options and --seed N and --home DIR. Throws SettingsError.
+  explicit Driver(QStringList options);
+  ~Driver();
+
+  // Carries out one command of the line protocol and gives its answer.
+  QJsonObject Execute(const QJsonObject& command);
+
+  void Step(double seconds);
+  void StepFrame();
+
+  // Each of these throws DriverError.
+  SceneObject Resolve(const QString& ref) const;
+  // Scrolls the target into view first. Fails when it is hidden, disabled or covered.
+  void Click(const QString& ref) { Click(Resolve(ref)); }
+  void Click(const SceneObject& target, QPointF fraction = {0.5, 0.5});
+  // Presses at one fraction of the target's size, y down, and lets go at another.
+  void Drag(const SceneObject& target, QPointF from, QPointF to);
+  void Scroll(const SceneObject& target, int notches);
+  void Type(const QString& ref, const QString& text);
+  // A key by its name: "F2", "Return", "Shift+A".
+  void Key(const QString& name);
+  QVariant Call(const QString& operation, const QVariantList& arguments = {});
+  void Shot(const QString& file);
+
+  QList<ShownText> Texts() const;
+  // "Pack/index" of a sprite that is in a pack, else the sprite itself.
+  static QString SpriteName(const Sprite& sprite);
+
+  // What the client has handed to the machine so far.
+  QStringList playedClips;
+  QStringList openedUrls;
+
+ private:
+  QJsonObject Answer(const QJsonObject& command);
+  Component& Find(const QString& className) const;
+  QPointF Reach(const SceneObject& target, QPointF fraction);
+  void SendPointer(QEvent::Type type, QPointF at, Qt::MouseButtons held);
+  void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  void Settle();
+  void LayOut();
+
+  QTemporaryDir freshHome_;
+  std::unique_ptr<QGuiApplication> qt_;
+  std::unique_ptr<SteppedAnimations> animations_;
+  std::unique_ptr<Application> client_;
+};
