@@ -140,7 +140,7 @@ void SceneObject::SetActive(bool active) const {
 
   // Unlike an item, a node does not tell its descendants.
   Set("visible", active);
-  for (const SceneObject& member : Descendants() << *this) {
+  for (const SceneObject& member : Descendants() + QList{*this}) {
     for (Component* component : Component::On(member)) component->RefreshActive();
   }
 }

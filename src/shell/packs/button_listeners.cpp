@@ -20,7 +20,7 @@ void ButtonAudioClip::SetUp() {
 }
 
 void ButtonAudioClip::GiveSounds(const SceneObject& root) const {
-  for (const SceneObject& object : root.Descendants() << root) {
+  for (const SceneObject& object : root.Descendants() + QList{root}) {
     if (!object.IsButton() || object.GetComponent<KeyButtonListener>()) continue;
     const std::optional<int> number =
         ParseIndex(object.Name().section('_', 1, 1), static_cast<int>(clickClip.size()));
