@@ -1,0 +1,24 @@
+#include "link/sign_in.h"
+
+#include "protocol/messages.h"
+#include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
+
+void LoginReceiver::SetLoginDone(Component* owner, LoginDone done) {
+  if (auto* receiver = FindComponent<LoginReceiver>()) {
+    receiver->owner_ = owner;
+    receiver->loginDone_ = std::move(done);
+  }
+}
+
+void LoginReceiver::RunLoginDone(int chanel, int result) const {
+  if (!owner_ || owner_->IsDestroyed()) return;
+  // A copy, because the continuation may store another.
+  const LoginDone done = loginDone_;
+  done(chanel, result);
+}
+
+QString LoginRequest(const QString& id, const QString& password, short flag) {
+  const QString edition = ProjectInfo::Instance()->isPublic ? "0^True" : "0^False";
+  return WRITE_PT_USER_LOGIN_REQ(id, edition, password, flag, MyInfo::Instance()->ip);
+}

@@ -1,0 +1,33 @@
+#include "driver/local_server.h"
+
+#include "platform/web_socket.h"
+
+namespace {
+
+server::Settings SeededSettings(unsigned seed) {
+  server::Settings settings = server::Settings::Load();
+  settings.seed = seed;
+  return settings;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(unsigned seed) : server(SeededSettings(seed)) { server.Listen(); }
+
+QStringList LocalServer::ClientOptions() const {
+  QStringList options;
+  for (const char* key : {"GameSetting.serverURL", "GameSetting.testServerURL", "WebSocketClientMgr.localServerURL"}) {
+    options << "--set" << key + ("=" + server.SocketAddress());
+  }
+  for (const char* key : {"WWWRoot", "CasinoRoot", "testWWWRoot", "testCasinoRoot"}) {
+    options << "--set" << QString("GameSetting.%1=%2").arg(key, server.WebRoot());
+  }
+  return options;
+}
+
+bool LocalServer::TrackFramesInFlight() {
+  const quint64 activity = Korvel::WebSocket::Activity() + server.traffic.sent + server.sockets_closed;
+  if (activity == std::exchange(activity_, activity)) return false;
+  Korvel::WebSocket::PingAll();
+  return true;
+}
