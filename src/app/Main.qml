@@ -1,6 +1,8 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
+import Cardroom.Link
+import Cardroom.Lobby
 
 // What lasts for the whole run: the settings, the shared services and packs, and what is drawn over every scene.
 Item {
@@ -28,6 +30,8 @@ Item {
     Binding { target: Theme; property: "portrait"; value: main.height > main.width }
 
     SharedPacks {}
+    ServerLink { id: link; objectName: "Link"; netErrorPanel: netError }
+    LobbyGlobalWindow {}
 
     SceneRoot { id: startRoot }
     SceneRoot { id: lobbyRoot }
@@ -40,6 +44,7 @@ Item {
         objectName: "Overlay"
 
         FullScreenNotice { objectName: "FullScreen" }
+        NetErrorPanel { id: netError; objectName: "NetError"; onReLoginClicked: link.manager.PressNetErrorReLogin() }
         AlertBox { objectName: "Alert" }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Shell
+import Cardroom.Link
 
 // The connection manager with its channels, the error log and the hosting page's address. They last for the run.
 Item {

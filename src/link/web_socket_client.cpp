@@ -58,7 +58,7 @@ void WebSocketClient::Send(const QString& msg) {
 }
 
 void WebSocketClient::Close() {
-  if (!webSocket_ && !Connected) return;
+  if (IsIdle()) return;
   Forget();
   Error = true;
 }

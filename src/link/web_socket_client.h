@@ -36,6 +36,8 @@ class WebSocketClient : public Component {
   Routine ConnectedToServer(QString url);
   // Opens the channel with nobody at the other end, for tests that play the server through `readQue` and `sent`.
   void ConnectToNobody();
+  // True until the first connect.
+  bool IsIdle() const { return !webSocket_ && !Connected && !Error; }
   // Dropped when the channel is not connected.
   void Send(const QString& msg);
   // Hangs up. This is no failure of the link, so it brings up no panel.

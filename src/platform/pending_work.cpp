@@ -9,10 +9,8 @@ std::vector<const PendingWork*> underWay;
 
 }  // namespace
 
-PendingWork::PendingWork() : patience_(std::chrono::seconds(2)) { underWay.push_back(this); }
+PendingWork::PendingWork(std::function<bool()> finished) : finished_(std::move(finished)), patience_(std::chrono::seconds(2)) { underWay.push_back(this); }
 
 PendingWork::~PendingWork() { std::erase(underWay, this); }
 
-bool PendingWork::Any() {
-  return std::ranges::any_of(underWay, [](const PendingWork* work) { return !work->patience_.hasExpired(); });
-}
+bool PendingWork::Any() { return std::ranges::any_of(underWay, &PendingWork::HoldsBack); }

@@ -4,12 +4,23 @@
 #include <QQmlEngine>
 
 #include "platform/stage.h"
+#include "protocol/messages.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 
 namespace {
 
 QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
+
+QString PasswordOf(const QString& id) {
+  QFile settings(ProgramFolder() + "/config/server.json");
+  settings.open(QFile::ReadOnly);
+  const QJsonArray accounts = QJsonDocument::fromJson(settings.readAll())["accounts"].toArray();
+  for (const QJsonValue& account : accounts) {
+    if (account["id"] == id) return account["password"].toString();
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -18,6 +29,39 @@ void SceneTest::Launch(const QStringList& options) {
   Log::AddHook(&hookContext_,
                [this](const QString& text, const QString&, LogType type) { NoteLine(text, type); });
   driver = std::make_unique<Driver>(options);
+}
+
+void SceneTest::ReachLogin(const QStringList& options) {
+  if (!driver) Launch(options + QStringList{"--local"});
+  ASSERT_TRUE(StepUntil([this] { return Visible("LobbyLogin.idField"); }));
+}
+
+void SceneTest::SignIn(const QString& id, const QStringList& options) {
+  ReachLogin(options);
+  At("LobbyLogin.idField").SetText(id);
+  At("LobbyLogin.passField").SetText(PasswordOf(id));
+  driver->Call("LobbyLogin.PressLogin");
+  ASSERT_TRUE(StepUntil([] { return Scene() == kLobbyScene; })) << TakeAlert().toStdString();
+  driver->StepFrame();
+}
+
+void SceneTest::Receive(const QString& text) {
+  driver->Receive(text);
+  driver->StepFrame();
+}
+
+QStringList SceneTest::Sent() {
+  QStringList texts = driver->TakeSent();
+  texts.removeIf([](const QString& text) { return Packet(text).Id() == PT_HEART_BEAT; });
+  return texts;
+}
+
+QList<Packet> SceneTest::SentWithId(int id) {
+  QList<Packet> packets;
+  for (const QString& text : driver->TakeSent()) {
+    if (Packet packet(text); packet.Id() == id) packets.append(packet);
+  }
+  return packets;
 }
 
 QString SceneTest::Config(const QString& name) { return ProgramFolder() + "/config/" + name + ".json"; }

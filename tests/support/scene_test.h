@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "platform/component.h"
+#include "protocol/packet.h"
 
 // Runs the real client through the driver. A QML warning or an error line that the test does not expect fails
 // it, and a failed test leaves a screenshot in the build folder's failures/.
@@ -11,6 +12,10 @@ class SceneTest : public testing::Test {
  protected:
   // Takes the driver's options.
   void Launch(const QStringList& options = {});
+  // Launches with --local, unless already launched, and steps until the login window is open.
+  void ReachLogin(const QStringList& options = {});
+  // Goes on from there: signs in an account of config/server.json and steps until the lobby is shown.
+  void SignIn(const QString& id = "demo", const QStringList& options = {});
   // The path of config/NAME.json.
   static QString Config(const QString& name);
   // Makes the object that `qml` describes, over the scene; the platform's and the shell's types are imported.
@@ -30,6 +35,14 @@ class SceneTest : public testing::Test {
   static int Scene();
   // The text of the open alert, which this closes; empty when none is open.
   QString TakeAlert();
+
+  // The server of --local; include "server/server.h" to use it.
+  server::Server& Server() const { return driver->Server(); }
+  // Hands the main channel a text and runs the frame that delivers it. This needs no server.
+  void Receive(const QString& text);
+  // What the client has sent since the last call of either, without the heartbeats; or only one kind of message.
+  QStringList Sent();
+  QList<Packet> SentWithId(int id);
 
   // Error lines that hold `part` do not fail the test.
   void AllowError(const QString& part) { allowedErrors_.append(part); }

@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include "app/application.h"
+#include "driver/local_server.h"
+#include "link/web_socket_client_mgr.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -72,7 +74,8 @@ std::unique_ptr<QGuiApplication> StartQt() {
 }  // namespace
 
 Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_unique<SteppedAnimations>()) {
-  Random::Seed(TakeSeed(options));
+  const unsigned seed = TakeSeed(options);
+  Random::Seed(seed);
   const QString home = TakeOption(options, "--home").value_or(freshHome_.path());
   Clock::SetLocalTime(QDateTime::currentDateTime());
   animations_->install();
@@ -80,11 +83,17 @@ Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_uniq
   Audio::ReplaceOutput([this](const AudioClip& clip) { playedClips.append(clip); });
   Device::ReplaceBrowser([this](const QString& url) { openedUrls.append(url); });
 
+  if (options.removeAll("--local") > 0) {
+    local_ = std::make_unique<LocalServer>(seed);
+    options = local_->ClientOptions() + options;
+  }
   options.prepend(QGuiApplication::applicationFilePath());
   client_ = std::make_unique<Application>(options, home);
   QQuickWindow& window = client_->stage.Window();
   window.installEventFilter(new NoDrawing(&window));
   window.requestActivate();
+  WatchChannels();
+  QObject::connect(&client_->stage, &Stage::instantiated, &window, [this] { WatchChannels(); });
   Settle();
 }
 
@@ -97,6 +106,10 @@ void Driver::Step(double seconds) {
 
 void Driver::StepFrame() {
   Settle();
+  if (local_) {
+    local_->server.clock.Advance(kFrameSeconds);
+    Settle();
+  }
   client_->stage.RunFrame(kFrameSeconds);
   if (animations_->isRunning()) animations_->advance();
   LayOut();
@@ -105,11 +118,35 @@ void Driver::StepFrame() {
 void Driver::Settle() {
   constexpr int kPollMicroseconds = 100;
   QCoreApplication::processEvents();
-  while (PendingWork::Any()) {
-    QThread::usleep(kPollMicroseconds);
-    QCoreApplication::processEvents();
-  }
+  do {
+    while (PendingWork::Any()) {
+      QThread::usleep(kPollMicroseconds);
+      QCoreApplication::processEvents();
+    }
+  } while (local_ && local_->TrackFramesInFlight());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::WatchChannels() {
+  constexpr char kWatched[] = "watchedByDriver";
+  for (WebSocketClient* channel : FindComponents<WebSocketClient>(Among::All)) {
+    if (channel->property(kWatched).toBool()) continue;
+    channel->setProperty(kWatched, true);
+    QObject::connect(channel, &WebSocketClient::sent, [this](const QString& text) { sent_.append(text); });
+  }
+}
+
+void Driver::Receive(const QString& text) {
+  // What the server has already sent comes first.
+  Settle();
+  WebSocketClient& channel = WebSocketClientMgr::Instance()->GetWebClient(0);
+  if (channel.IsIdle()) channel.ConnectToNobody();
+  channel.readQue.Push(text);
+}
+
+server::Server& Driver::Server() const {
+  if (!local_) throw DriverError("there is no server without --local");
+  return local_->server;
 }
 
 void Driver::LayOut() { QQuickWindowPrivate::get(&client_->stage.Window())->polishItems(); }

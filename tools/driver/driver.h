@@ -6,13 +6,18 @@
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene_object.h"
 
 class Application;
 class Component;
+class LocalServer;
 class QGuiApplication;
 class SteppedAnimations;
+namespace server {
+class Server;
+}
 
 // A command that could not be carried out.
 class DriverError : public std::runtime_error {
@@ -34,7 +39,7 @@ class Driver {
     QString text;
   };
 
-  // Takes the client's options and --seed N and --home DIR. Throws SettingsError.
+  // Takes the client's options and --seed N, --home DIR and --local. Throws SettingsError.
   explicit Driver(QStringList options);
   ~Driver();
 
@@ -58,6 +63,13 @@ class Driver {
   QVariant Call(const QString& operation, const QVariantList& arguments = {});
   void Shot(const QString& file);
 
+  // Queues a text on the main channel. A channel that has never been connected is opened for it, to nobody.
+  void Receive(const QString& text);
+  // What the client has sent, on any channel, since the last call.
+  QStringList TakeSent() { return std::exchange(sent_, {}); }
+  // The server of --local. Throws DriverError without that option.
+  server::Server& Server() const;
+
   QList<ShownText> Texts() const;
   // "Pack/index" of a sprite that is in a pack, else the sprite itself.
   static QString SpriteName(const Sprite& sprite);
@@ -72,11 +84,14 @@ class Driver {
   QPointF Reach(const SceneObject& target, QPointF fraction);
   void SendPointer(QEvent::Type type, QPointF at, Qt::MouseButtons held);
   void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+  void WatchChannels();
   void Settle();
   void LayOut();
 
   QTemporaryDir freshHome_;
   std::unique_ptr<QGuiApplication> qt_;
   std::unique_ptr<SteppedAnimations> animations_;
+  std::unique_ptr<LocalServer> local_;
+  QStringList sent_;
   std::unique_ptr<Application> client_;
 };

@@ -2,6 +2,7 @@
 #include <QJsonArray>
 
 #include "driver/driver.h"
+#include "protocol/messages.h"
 #include "shell/scenes/scene_mgr.h"
 
 namespace {
@@ -48,6 +49,8 @@ QJsonObject Driver::Execute(const QJsonObject& command) {
 QJsonObject Driver::Answer(const QJsonObject& command) {
   if (command.contains("read")) return Describe(Resolve(TextOf(command, "read")));
   if (command.contains("screen")) return DescribeScreen(Texts());
+  if (command.contains("sent")) return {{"texts", QJsonArray::fromStringList(TakeSent())}};
+  if (command.contains("recode")) return {{"text", Recode(Packet(TextOf(command, "recode")))}};
   if (command.contains("call")) {
     const QJsonValue result =
         QJsonValue::fromVariant(Call(TextOf(command, "call"), command["args"].toArray().toVariantList()));
@@ -62,6 +65,8 @@ QJsonObject Driver::Answer(const QJsonObject& command) {
     Type(TextOf(command, "type"), TextOf(command, "text"));
   } else if (command.contains("key")) {
     Key(TextOf(command, "key"));
+  } else if (command.contains("receive")) {
+    Receive(TextOf(command, "receive"));
   } else if (command.contains("shot")) {
     Shot(TextOf(command, "shot"));
   } else {

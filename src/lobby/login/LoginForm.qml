@@ -2,6 +2,7 @@ import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Link
+import Cardroom.Lobby
 
 // The login window of the non-public edition.
 Item {

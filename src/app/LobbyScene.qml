@@ -1,0 +1,10 @@
+import QtQuick
+import Cardroom.Shell
+
+SceneCanvas {
+    objectName: "Lobby"
+
+    MultiLanguageToScene { sceneName: "Lobby" }
+
+    Backdrop {}
+}
