@@ -20,7 +20,8 @@ QString WithoutSecrets(QString text) {
     if (secret.isEmpty()) continue;
     // Inside an address a secret stands escaped.
     const QString escaped = QUrl::toPercentEncoding(secret);
-    for (const QString& form : {escaped, QString(escaped).replace("%20", "+"), secret}) text.replace(form, "***");
+    for (const QString& form : {escaped, QString(escaped).replace("%20", "+"), secret})
+      text.replace(form, "***");
   }
   return text;
 }

@@ -4,8 +4,8 @@
 
 class URLParameters;
 
-// Runs the start-up scene: takes the settings and the preferences into the shared state, sets the screen up, reads
-// the start-up pages and has the main channel connected. It runs again each time the scene is loaded.
+// Runs the start-up scene: takes the settings and the preferences into the shared state, sets the screen up,
+// reads the start-up pages and has the main channel connected. It runs again each time the scene is loaded.
 class Intro : public WebSocketPacket {
   Q_OBJECT
   QML_ELEMENT

@@ -9,7 +9,8 @@ void WebQue::Push(QString msg) {
   const std::lock_guard guard(lock_);
   const std::size_t next = (tail_ + 1) % MAX_QUE;
   if (next == head_) {
-    if (!std::exchange(overflowed_, true)) Log::Warning("The receive queue is full; messages are being dropped");
+    if (!std::exchange(overflowed_, true))
+      Log::Warning("The receive queue is full; messages are being dropped");
     return;
   }
   queue_[next] = std::move(msg);

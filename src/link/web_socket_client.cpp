@@ -104,7 +104,8 @@ void WebSocketClient::MarkFailed(bool alarm) {
 
 Korvel::WebSocket::Events WebSocketClient::SocketEvents() {
   // A connect that never opened is reported by whoever asked for it, not by the network-error panel.
-  const auto end = [this, index = Index, isMain = Index == MyInfo::Instance()->mainChanel](const QString& why) {
+  const auto end = [this, index = Index,
+                    isMain = Index == MyInfo::Instance()->mainChanel](const QString& why) {
     Log::Info(QString("Channel %1 ended: %2").arg(index).arg(why));
     MarkFailed(isMain && Connected);
   };

@@ -34,7 +34,8 @@ class WebSocketClient : public Component {
 
   // Replaces the connection, and ends once the new one has opened or failed, or after 3.6 s.
   Routine ConnectedToServer(QString url);
-  // Opens the channel with nobody at the other end, for tests that play the server through `readQue` and `sent`.
+  // Opens the channel with nobody at the other end, for tests that play the server through `readQue` and
+  // `sent`.
   void ConnectToNobody();
   // True until the first connect.
   bool IsIdle() const { return !webSocket_ && !Connected && !Error; }

@@ -3,9 +3,11 @@
 #include "link/web_socket_client.h"
 #include "shell/screen/screen_button.h"
 
-// Owns the server channels for the whole run, connects the main one and shows the network-error panel. Nothing
-// reconnects by itself: the panel's button leads back to the start-up scene.
-class WebSocketClientMgr : public Component, public SingleInstance<WebSocketClientMgr>, public FullScreenHost {
+// Owns the server channels for the whole run, connects the main one and shows the network-error panel.
+// Nothing reconnects by itself: the panel's button leads back to the start-up scene.
+class WebSocketClientMgr : public Component,
+                           public SingleInstance<WebSocketClientMgr>,
+                           public FullScreenHost {
   Q_OBJECT
   QML_ELEMENT
 
@@ -26,8 +28,8 @@ class WebSocketClientMgr : public Component, public SingleInstance<WebSocketClie
   WebSocketClient& GetWebClient(int off) const;
   Q_INVOKABLE void Send(const QString& data, int off) const { GetWebClient(off).Send(data); }
 
-  // With `login` the scene's login window takes over once connected. Without it, the user of MyInfo is signed in
-  // and taken to `nextScene`.
+  // With `login` the scene's login window takes over once connected. Without it, the user of MyInfo is signed
+  // in and taken to `nextScene`.
   Routine ConnectToMainServer(bool login, int nextScene);
   Q_INVOKABLE void Disconnect() const { GetWebClient(0).Close(); }
   Q_INVOKABLE void ReadBufferClear() const;

@@ -1,8 +1,10 @@
 #include "link/web_socket_packet.h"
 
-void WebSocketPacket::Deliver(const QString& text, int packetIndex, const QList<WebSocketPacket*>& receivers) {
+void WebSocketPacket::Deliver(const QString& text, int packetIndex,
+                              const QList<WebSocketPacket*>& receivers) {
   const Packet packet(text);
-  if (packet.HasNumberOutOfRange()) Log::Exception("A number in a message is out of range", "WebSocketPacket");
+  if (packet.HasNumberOutOfRange())
+    Log::Exception("A number in a message is out of range", "WebSocketPacket");
   if (packet.Id() == Packet::kNoId) return;
 
   for (WebSocketPacket* receiver : receivers) {

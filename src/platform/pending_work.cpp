@@ -9,7 +9,10 @@ std::vector<const PendingWork*> underWay;
 
 }  // namespace
 
-PendingWork::PendingWork(std::function<bool()> finished) : finished_(std::move(finished)), patience_(std::chrono::seconds(2)) { underWay.push_back(this); }
+PendingWork::PendingWork(std::function<bool()> finished)
+    : finished_(std::move(finished)), patience_(std::chrono::seconds(2)) {
+  underWay.push_back(this);
+}
 
 PendingWork::~PendingWork() { std::erase(underWay, this); }
 

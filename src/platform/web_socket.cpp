@@ -67,7 +67,8 @@ class WebSocket::Connection {
   }
 
   void Opened() {
-    if (auto* tcp = socket_->findChild<QTcpSocket*>()) tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (auto* tcp = socket_->findChild<QTcpSocket*>())
+      tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Raise(events_.OnOpen);
     state = WebSocketState::Open;
   }

@@ -42,8 +42,8 @@ class WebSocket {
   // For runs on a manual clock, which must not outrun the network.
   // Counts the frames sent and the sockets made or destroyed so far.
   static quint64 Activity();
-  // Pings every open socket, as PendingWork. A pong proves that the peer has read all that was sent before the
-  // ping, and that all it sent before the pong has arrived.
+  // Pings every open socket, as PendingWork. A pong proves that the peer has read all that was sent before
+  // the ping, and that all it sent before the pong has arrived.
   static void PingAll();
 
  private:

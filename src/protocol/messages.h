@@ -1,5 +1,8 @@
 #pragma once
 
+// moc cannot follow the message lists, and has no need to.
+#ifndef Q_MOC_RUN
+
 #include "protocol/message_macros.h"
 
 // The game server's catalogue: for every PT_ id of the *_block.def files an S_ record, a READ_
@@ -24,3 +27,5 @@ enum ProtocolIndex : int { MainProtocol = 1, GameProtocol = 200, TournaProtocol 
 [[nodiscard]] QString Recode(const Packet& packet);
 
 }  // namespace ZetWebNet
+
+#endif  // Q_MOC_RUN

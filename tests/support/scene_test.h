@@ -40,7 +40,8 @@ class SceneTest : public testing::Test {
   server::Server& Server() const { return driver->Server(); }
   // Hands the main channel a text and runs the frame that delivers it. This needs no server.
   void Receive(const QString& text);
-  // What the client has sent since the last call of either, without the heartbeats; or only one kind of message.
+  // What the client has sent since the last call of either, without the heartbeats; or only one kind of
+  // message.
   QStringList Sent();
   QList<Packet> SentWithId(int id);
 

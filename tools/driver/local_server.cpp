@@ -16,7 +16,8 @@ LocalServer::LocalServer(unsigned seed) : server(SeededSettings(seed)) { server.
 
 QStringList LocalServer::ClientOptions() const {
   QStringList options;
-  for (const char* key : {"GameSetting.serverURL", "GameSetting.testServerURL", "WebSocketClientMgr.localServerURL"}) {
+  for (const char* key :
+       {"GameSetting.serverURL", "GameSetting.testServerURL", "WebSocketClientMgr.localServerURL"}) {
     options << "--set" << key + ("=" + server.SocketAddress());
   }
   for (const char* key : {"WWWRoot", "CasinoRoot", "testWWWRoot", "testCasinoRoot"}) {

@@ -14,7 +14,14 @@ namespace {
 
 enum LoginResult { kRejoinRoom = -10, kSuspended = -3, kWrongCredentials = -2, kAlreadySignedIn = -1 };
 enum NoticeKind { kNoticeLine = 0, kMaintenance = 1, kAlertNotice = 2, kOtherAlertNotice = 20 };
-enum TournamentCall { kFiveMinutes = 0, kOneMinute = 1, kStarted = 2, kCancelled = 5, kEnter = 10, kNotListed = 11 };
+enum TournamentCall {
+  kFiveMinutes = 0,
+  kOneMinute = 1,
+  kStarted = 2,
+  kCancelled = 5,
+  kEnter = 10,
+  kNotListed = 11
+};
 
 // Tournament messages number the short-deck game differently from everything else.
 constexpr int kTournamentShortDeck = 2;
@@ -55,8 +62,8 @@ void EnterTournament(const S_PT_HM_TOUR_USER_READY& call) {
   gameSlot.tournaMent = true;
   gameSlot.roomNum = call.room_index;
   gameSlot.slot = call.slot;
-  gameSlot.holdemType =
-      call.holdemtype == kTournamentShortDeck ? HoldemType::ShortDeck : static_cast<HoldemType>(call.holdemtype);
+  gameSlot.holdemType = call.holdemtype == kTournamentShortDeck ? HoldemType::ShortDeck
+                                                                : static_cast<HoldemType>(call.holdemtype);
   SceneMgr::Instance()->ChooseTable(HoldemType::Normal);
   SceneMgr::Instance()->ChangeScene(kTableScene, /*fade=*/true);
 }
@@ -146,7 +153,8 @@ void LobbyGlobalWindow::OnNotice(const S_PT_NOTICE_MSG& notice) {
       noticeMsg = notice.msg;
       break;
     case kMaintenance:
-      emit topMessage("긴급 서버 점검으로 5분후 부터 10분간\n서버가 내려갑니다.\n점검시간 동안 기다려 주십시요.");
+      emit topMessage(
+          "긴급 서버 점검으로 5분후 부터 10분간\n서버가 내려갑니다.\n점검시간 동안 기다려 주십시요.");
       break;
     case kAlertNotice:
     case kOtherAlertNotice:
@@ -160,10 +168,12 @@ void LobbyGlobalWindow::OnNotice(const S_PT_NOTICE_MSG& notice) {
 void LobbyGlobalWindow::OnTournamentCall(const S_PT_HM_TOUR_USER_READY& call) {
   switch (call.flag) {
     case kFiveMinutes:
-      emit topMessage(InLanguage("토너먼트 시작 5분전 입니다.\n입장 준비해 주세요.", "Тэмцээн эхлэхэд 5 минут үлдлээ."));
+      emit topMessage(
+          InLanguage("토너먼트 시작 5분전 입니다.\n입장 준비해 주세요.", "Тэмцээн эхлэхэд 5 минут үлдлээ."));
       break;
     case kOneMinute:
-      emit topMessage(InLanguage("토너먼트 시작 1분전 입니다.\n행운이 함께 하십시요.", "Тэмцээн эхлэхэд 1мин үлдлээ."));
+      emit topMessage(
+          InLanguage("토너먼트 시작 1분전 입니다.\n행운이 함께 하십시요.", "Тэмцээн эхлэхэд 1мин үлдлээ."));
       break;
     case kStarted: {
       const QString text = InLanguage("토너먼트 시작했습니다.\n입장해 주세요.", "Тэмцээн эхэлсэн.");

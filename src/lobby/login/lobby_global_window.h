@@ -3,8 +3,8 @@
 #include "link/sign_in.h"
 #include "protocol/messages.h"
 
-// The receiver that lasts for the whole run. It interprets the login answer and handles what may arrive on any
-// screen: the server's quit command, notices and the calls to a tournament.
+// The receiver that lasts for the whole run. It interprets the login answer and handles what may arrive on
+// any screen: the server's quit command, notices and the calls to a tournament.
 class LobbyGlobalWindow : public LoginReceiver, public SingleInstance<LobbyGlobalWindow> {
   Q_OBJECT
   QML_ELEMENT

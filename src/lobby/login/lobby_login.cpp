@@ -47,7 +47,8 @@ void LobbyLogin::SetUp() {
 }
 
 void LobbyLogin::Update() {
-  if (!Device::IsBrowser() && Input::KeyDown(Qt::Key_Escape)) Confirm("게임을 종료합니다.", this, Device::Quit);
+  if (!Device::IsBrowser() && Input::KeyDown(Qt::Key_Escape))
+    Confirm("게임을 종료합니다.", this, Device::Quit);
 }
 
 void LobbyLogin::WindowOpen() {
@@ -55,7 +56,8 @@ void LobbyLogin::WindowOpen() {
   if (!GameSetting::Instance()->multiLanguageSupport) dropDownLanguage.SetActive(false);
   versionText.SetText("Version " + QString::number(project.bundleVersion));
   if (project.appVersion > project.bundleVersion) {
-    return Alert("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다.", this, Device::Quit);
+    return Alert("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다.", this,
+                 Device::Quit);
   }
 
   LoginReceiver::SetLoginDone(this, [this](int chanel, int result) { OnLoginDone(chanel, result); });

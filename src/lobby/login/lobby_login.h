@@ -15,7 +15,8 @@ class LobbyLogin : public LoginWindow {
   // A login request is waiting for its answer.
   LIVE_FIELD(bool, press)
 
-  // Refuses an outdated client; then signs in with credentials that the client was started with, or asks the user.
+  // Refuses an outdated client; then signs in with credentials that the client was started with, or asks the
+  // user.
   Q_INVOKABLE void WindowOpen() override;
   Q_INVOKABLE void PressLogin();
   Q_INVOKABLE void PressRegister() { emit registerPressed(); }

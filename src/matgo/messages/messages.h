@@ -1,5 +1,8 @@
 #pragma once
 
+// moc cannot follow the message lists, and has no need to.
+#ifndef Q_MOC_RUN
+
 #include "matgo/messages/card_list.h"
 #include "matgo/messages/codes.h"
 #include "protocol/message_macros.h"
@@ -36,3 +39,5 @@ enum Protocol : int {
 [[nodiscard]] QString AsRoomMessage(Protocol id, const QString& catalogue_text);
 
 }  // namespace Matgo
+
+#endif  // Q_MOC_RUN
