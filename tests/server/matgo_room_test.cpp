@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "server/cash_rooms.h"
+#include "test_client.h"
 
 namespace server {
 namespace {
@@ -13,17 +14,12 @@ constexpr Money kBalance = 1000000;
 constexpr Money kBuyIn = 50000;
 constexpr double kFrame = 0.1;
 
-// A signed-in client without a socket. Unless it is silent it plays the first card and the first button.
-class Client {
+// Unless it is silent it plays the first card and the first button.
+class Client : public TestClient {
  public:
-  Client(Server& server, const QString& name)
-      : account(*server.accounts.Add({.id = name, .nick = name, .money = kBalance})),
-        session(server.Connect({[this](const QString& text) { heard.emplace_back(text); }, nullptr})),
-        server_(server) {
-    session->account = &account;
+  Client(Server& server, const QString& name) : TestClient(server) {
+    account = session->account = server.accounts.Add({.id = name, .nick = name, .money = kBalance});
   }
-
-  void Send(const QString& text) { server_.Receive(*session, text); }
 
   void Join() {
     Send(WRITE_PT_ROOM_INFO_REQ(CashRooms::kMatgo));
@@ -33,23 +29,13 @@ class Client {
   }
 
   void CatchUp() {
-    while (read_ < heard.size()) {
-      const Packet packet = heard[read_++];
+    while (read_ < inbox.size()) {
+      const Packet packet = inbox[read_++];
       view.Read(packet);
       if (!silent) Answer(packet);
     }
   }
 
-  int Count(int id) const { return static_cast<int>(std::ranges::count(heard, id, &Packet::Id)); }
-
-  Packet Last(int id) const {
-    const auto found = std::ranges::find(heard.rbegin(), heard.rend(), id, &Packet::Id);
-    return found == heard.rend() ? Packet(QString()) : *found;
-  }
-
-  Account& account;
-  std::vector<Packet> heard;
-  std::shared_ptr<Session> session;
   Matgo::TableView view{0};
   bool silent = false;
 
@@ -91,7 +77,6 @@ class Client {
              : Matgo::WRITE_PT_MATGO_SELECT_MSG_RET(0, question, Matgo::kFirstButton));
   }
 
-  Server& server_;
   size_t read_ = 0;
 };
 
@@ -153,25 +138,25 @@ TEST_F(MatgoRoomTest, TwoPeoplePlayOnWithoutSeeingEachOthersCards) {
       [&] {
         const Matgo::GameState& game = room.Rules().State();
         const QList<int> hidden = game.users[0].myPae + Matgo::NumbersOf(game.dec);
-        for (; checked < bob.heard.size(); ++checked) {
-          const Packet& packet = bob.heard[checked];
+        for (; checked < bob.inbox.size(); ++checked) {
+          const Packet& packet = bob.inbox[checked];
           if (packet.Id() == Matgo::PT_MATGO_GIVECARDS) floors.insert(packet.Text("floor").left(5));
           for (const int cardnum : CardsNamedIn(packet)) {
             EXPECT_FALSE(hidden.contains(cardnum)) << packet.Source().toStdString();
           }
         }
-        return ann.account.Hands() == kGames;
+        return ann.account->Hands() == kGames;
       },
       kGames * 200);
   EXPECT_GT(floors.size(), kGames / 2) << "the floor is not shuffled";
-  EXPECT_EQ(ann.account.wins, bob.account.losses);
+  EXPECT_EQ(ann.account->wins, bob.account->losses);
 
   const Money anns_chips = room.Rules().State().users[0].money;
   for (Client* client : {&ann, &bob}) client->Send(WRITE_PT_EXIT_PLAYER_NOTIFY(0, 1));
   RunUntil([&] { return room.SeatedCount() == 0; });
   EXPECT_NE(anns_chips, kBuyIn);
-  EXPECT_EQ(ann.account.money, kBalance - kBuyIn + anns_chips);
-  EXPECT_EQ(ann.account.money + bob.account.money, 2 * kBalance);
+  EXPECT_EQ(ann.account->money, kBalance - kBuyIn + anns_chips);
+  EXPECT_EQ(ann.account->money + bob.account->money, 2 * kBalance);
 }
 
 TEST_F(MatgoRoomTest, TheLaterMonthBeginsAndOnlyPickedCardsAreSent) {
@@ -203,8 +188,8 @@ TEST_F(MatgoRoomTest, TheComputerIsNamedPlaysPromptlyAndLeavesWithItsHost) {
   for (int game = 1; game <= kGames && ann.session->room; ++game) {
     RunUntilHeard(ann, Matgo::PT_MATGO_FINAL_SCORE, game, 75);
   }
-  EXPECT_GT(ann.account.losses, ann.account.wins);
-  server.Disconnect(*ann.session);
+  EXPECT_GT(ann.account->losses, ann.account->wins);
+  ann.HangUp();
   RunUntil([&] { return room.SeatedCount() == 0; });
   EXPECT_TRUE(room.HasSpace());
 }
@@ -218,7 +203,7 @@ TEST_F(MatgoRoomTest, ASilentClientIsPlayedForAndThenSentToTheLobby) {
   EXPECT_EQ(ann.Count(Matgo::PT_MATGO_FINAL_SCORE), 1);
   EXPECT_EQ(ann.Last(Matgo::PT_DELETE_PLAYER).Int("slot"), 1);
   EXPECT_EQ(ann.Last(Matgo::PT_MATGO_CPU_GAME).Int("flag"), 1);
-  EXPECT_EQ(bob.account.money + room.Rules().State().users[0].money, kBalance + kBuyIn);
+  EXPECT_EQ(bob.account->money + room.Rules().State().users[0].money, kBalance + kBuyIn);
 }
 
 TEST_F(MatgoRoomTest, NobodyLeavesAGameUnsettled) {
@@ -230,14 +215,14 @@ TEST_F(MatgoRoomTest, NobodyLeavesAGameUnsettled) {
 
   ann.Send(WRITE_PT_EXIT_PLAYER_NOTIFY(0, 1));
   EXPECT_EQ(bob.Last(PT_EXIT_PLAYER_NOTIFY).Int("exit"), 1);
-  server.Disconnect(*bob.session);
-  EXPECT_TRUE(room.Holds(bob.account));
+  bob.HangUp();
+  EXPECT_TRUE(room.Holds(*bob.account));
   EXPECT_EQ(ann.Count(PT_EXIT_PLAYER_RESULT), 0);
 
   RunUntilHeard(ann, PT_EXIT_PLAYER_RESULT, 1, 75);
   EXPECT_EQ(ann.Count(Matgo::PT_MATGO_FINAL_SCORE), 1);
-  EXPECT_NE(bob.account.money, kBalance);
-  EXPECT_EQ(ann.account.money + bob.account.money, 2 * kBalance);
+  EXPECT_NE(bob.account->money, kBalance);
+  EXPECT_EQ(ann.account->money + bob.account->money, 2 * kBalance);
 }
 
 TEST_F(MatgoRoomTest, ALogCanBeFetchedOnlyOnceItsGameIsOver) {

@@ -2,6 +2,8 @@
 
 // The codes that the Matgo messages carry.
 
+// moc cannot parse Korean enumerators and needs nothing from here.
+#ifndef Q_MOC_RUN
 namespace Matgo {
 
 // Stands in a message for a card that the receiver may not see.
@@ -77,3 +79,4 @@ enum class Special { None = 0, Chongtong = 1, ThreePpeok = 2, Draw = 3 };
 enum class Finish { PlayOn = 1, Leave = 2, TimedOut = 3 };
 
 }  // namespace Matgo
+#endif
