@@ -1,6 +1,7 @@
 // SceneObject: life and tree.
 #include "platform/scene_object.h"
 
+#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 #include <QQmlComponent>
@@ -107,7 +108,10 @@ void SceneObject::Destroy() const {
     for (Component* component : Component::On(member)) component->Retire();
   }
   for (const SceneObject& member : subtree) {
-    if (member) gone.insert(member.Raw());
+    if (!member) continue;
+    // Silences its bindings, which would otherwise run into the parts that are being taken away.
+    QQmlData::setQueuedForDeletion(member.Raw());
+    gone.insert(member.Raw());
   }
   ShowUnder(object, nullptr);
   toFree.append(object);
