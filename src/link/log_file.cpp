@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 namespace {
@@ -34,5 +35,5 @@ void Write(const QDir& folder, const QDateTime& time, const QString& text) {
 LogFile::LogFile() { writer_.setMaxThreadCount(1); }
 
 void LogFile::Append(const QString& folder, const QString& text) {
-  writer_.start([folder, text, time = QDateTime::currentDateTime()] { Write(folder, time, text); });
+  writer_.start([folder, text, time = Clock::LocalTime()] { Write(folder, time, text); });
 }
