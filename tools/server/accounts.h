@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 
 namespace server {
 
@@ -29,6 +30,7 @@ struct Account {
   QString id;
   QString nick;
   Password password;
+  std::optional<Password> exchange_password;  // without one, `password` serves
   bool suspended = false;
   int manager = 0;  // above 0 for an operator
   int grade = 1;
@@ -48,6 +50,7 @@ struct Account {
   int losses = 0;
 
   int Hands() const { return wins + losses; }
+  const Password& ExchangePassword() const { return exchange_password ? *exchange_password : password; }
 
   // Takes the amount from `money`. False, and nothing changes, when it is negative or more than there is.
   bool Pay(Money amount);

@@ -75,6 +75,9 @@ Settings Settings::Load(const QString& path) {
   settings.version = members.Text("version", settings.version);
   settings.notice = members.Text("notice");
   settings.room_password = members.Text("roomPassword");
+  settings.admin_code = members.Text("adminCode");
+  settings.credit_prefix = members.Text("creditPrefix");
+  settings.exchange_pause_hours = members.Count("exchangePauseHours");
   for (const QJsonValue entry : members.Take("accounts", QJsonValue::Array).toArray()) {
     settings.accounts.push_back(ReadAccount(Members(entry.toObject())));
   }

@@ -16,6 +16,9 @@ struct Settings {
   QString version = "1";
   QString notice;
   QString room_password;
+  QString admin_code;     // asked of the charge read and of gifts
+  QString credit_prefix;  // of the digest that comes with a purchase credit
+  int exchange_pause_hours = 0;
   std::vector<Account> accounts;
 
   // No file sets these two: only a test that runs the server in its own process can.
