@@ -1,0 +1,25 @@
+#include "dialogs/shop/my_receipt_dlg.h"
+
+#include "shell/state/my_info.h"
+
+namespace {
+
+enum ReceiptField { kDate, kType, kContents, kAmount, kReceiptFields };
+
+}  // namespace
+
+void MyReceiptDlg::WindowOpen() {
+  DialogBase::WindowOpen();
+  GoReceiptLog();
+}
+
+void MyReceiptDlg::GoReceiptLog() {
+  LoadRows(Page("MyReceiptLogs.aspx").With("userid", MyInfo::Instance()->userID), "^", kReceiptFields);
+}
+
+void MyReceiptDlg::SetData(const SceneObject& row, const QStringList& fields) const {
+  row["Date"].SetText(fields[kDate]);
+  row["Type"].SetText(fields[kType]);
+  row["Contents"].SetText(fields[kContents]);
+  row["Amount"].SetText(MoneyField(fields[kAmount]));
+}
