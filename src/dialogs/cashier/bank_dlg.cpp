@@ -8,9 +8,8 @@
 
 void BankDlg::PressSimpleButton(int n) {
   constexpr int kResetButton = -1;
-  const Steps steps = QuickSteps();
   if (n == kResetButton) return PressReset();
-  if (n >= 0 && n < std::ssize(steps)) PressSimpleButtonDirect(steps.at(n));
+  if (const int step = QuickSteps().value(n)) PressSimpleButtonDirect(step);
 }
 
 // Not the money text of the labels: the public edition's unit words could not be read back.

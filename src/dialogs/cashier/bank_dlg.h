@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "dialogs/dialog_base.h"
 #include "platform/busy_flag.h"
 
@@ -9,7 +7,9 @@
 // the ordinary and the casino money, and a notice from the back end.
 class BankDlg : public DialogBase {
   Q_OBJECT
-  QML_ANONYMOUS
+  QML_ELEMENT
+  QML_UNCREATABLE("The base of ChargeDlg and OutcomeDlg")
+  Q_PROPERTY(QList<int> quickSteps READ QuickSteps CONSTANT)
 
  public:
   // The second one, when it is on, selects the casino money.
@@ -24,14 +24,13 @@ class BankDlg : public DialogBase {
   BusyFlag press;
 
  protected:
-  using Steps = std::array<int, 6>;
   // The field "read" of the charge and exchange pages.
   enum Purpose { kSend = 0, kReadLast = 1, kCheck = 2 };
   // The field "div" of the notice page.
   enum Notice { kChargeNotice = 1, kExchangeNotice = 2 };
 
   virtual SceneObject AmountInput() const = 0;
-  virtual Steps QuickSteps() const = 0;
+  virtual QList<int> QuickSteps() const = 0;
   // Whether the amount input may hold thousands separators.
   virtual bool GroupsDigits() const { return true; }
 

@@ -21,7 +21,7 @@ class ChargeDlg : public BankDlg {
 
  private:
   SceneObject AmountInput() const override { return moneyInput; }
-  Steps QuickSteps() const override { return {1'000, 5'000, 10'000, 50'000, 100'000, 1'000'000}; }
+  QList<int> QuickSteps() const override { return {1'000, 5'000, 10'000, 50'000, 100'000, 1'000'000}; }
   bool GroupsDigits() const override { return !useInputField; }
 
   Routine ReadOnOpening();

@@ -31,7 +31,7 @@ class OutcomeDlg : public BankDlg {
 
  private:
   SceneObject AmountInput() const override { return outMoneyInput; }
-  Steps QuickSteps() const override { return {10'000, 50'000, 100'000, 500'000, 1'000'000, 5'000'000}; }
+  QList<int> QuickSteps() const override { return {10'000, 50'000, 100'000, 500'000, 1'000'000, 5'000'000}; }
 
   Routine ReadOnOpening();
   Routine CheckAllowed();

@@ -1,0 +1,53 @@
+import QtQuick
+import Cardroom.Platform
+import Cardroom.Shell
+
+// One product of the shop: { id, sprite, amount, unit, price }.
+Clickable {
+    id: tile
+
+    required property var offer
+    readonly property var numbers: Qt.locale("en_US")
+
+    objectName: offer.id
+    implicitWidth: 300
+    implicitHeight: 280
+
+    background: ButtonFace { button: tile; tone: Theme.raised }
+
+    Picture { anchors.centerIn: art; width: art.height * 1.5; height: width; sprite: "fx/glow"; color: Theme.gold; opacity: 0.25 }
+
+    Picture {
+        id: art
+        anchors.top: parent.top
+        anchors.bottom: amount.top
+        anchors.topMargin: 14
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width * 0.6
+        sprite: tile.offer.sprite
+    }
+
+    Row {
+        id: amount
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: price.top
+        anchors.bottomMargin: 6
+        spacing: 10
+
+        Label { id: figure; text: tile.offer.amount.toLocaleString(tile.numbers, "f", 0); color: Theme.gold; font.pixelSize: Theme.largeText; font.bold: true }
+        Caption { anchors.baseline: figure.baseline; text: tile.offer.unit }
+    }
+
+    Rectangle {
+        id: price
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 14
+        height: 60
+        radius: Theme.radius * 0.75
+        color: Theme.green
+
+        Label { anchors.centerIn: parent; text: "₩ " + tile.offer.price.toLocaleString(tile.numbers, "f", 0); font.bold: true }
+    }
+}
