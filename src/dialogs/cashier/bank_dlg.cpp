@@ -16,7 +16,8 @@ void BankDlg::PressSimpleButton(int n) {
 void BankDlg::PressSimpleButtonDirect(int money) {
   const qint64 sum = qint64{ParseInt(AmountText()).value_or(0)} + money;
   const qint64 amount = std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max());
-  AmountInput().SetText(GroupsDigits() ? QLocale(QLocale::English).toString(amount) : QString::number(amount));
+  AmountInput().SetText(GroupsDigits() ? QLocale(QLocale::English).toString(amount)
+                                       : QString::number(amount));
 }
 
 QString BankDlg::AmountText() const {

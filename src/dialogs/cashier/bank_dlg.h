@@ -3,8 +3,8 @@
 #include "dialogs/dialog_base.h"
 #include "platform/busy_flag.h"
 
-// What the charge and the exchange dialog have in common: an amount with its quick buttons, the choice between
-// the ordinary and the casino money, and a notice from the back end.
+// What the charge and the exchange dialog have in common: an amount with its quick buttons, the choice
+// between the ordinary and the casino money, and a notice from the back end.
 class BankDlg : public DialogBase {
   Q_OBJECT
   QML_ELEMENT

@@ -29,7 +29,8 @@ void ChargeDlg::WindowOpen() {
 
 Routine ChargeDlg::ReadOnOpening() {
   Page page = ChargePage(false, {}, 0);
-  const HttpReply reply = co_await page.With("admin", GameSetting::Instance()->adminCode).With("read", kReadLast).Post();
+  const HttpReply reply =
+      co_await page.With("admin", GameSetting::Instance()->adminCode).With("read", kReadLast).Post();
   const std::optional<int> code = ParseErrorCode(reply.text);
   if (code == kAlreadyPending) {
     Alert("이미 충전 신청이 있습니다.");

@@ -36,6 +36,7 @@ void AlertWith(const QString& format, const QString& value) {
 QString AsciiMd5(const QString& text) {
   constexpr char32_t kLastAscii = 0x7f;
   QByteArray bytes;
-  for (const char32_t letter : text.toUcs4()) bytes.append(letter <= kLastAscii ? static_cast<char>(letter) : '?');
+  for (const char32_t letter : text.toUcs4())
+    bytes.append(letter <= kLastAscii ? static_cast<char>(letter) : '?');
   return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }

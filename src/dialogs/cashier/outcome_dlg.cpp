@@ -96,17 +96,21 @@ void OutcomeDlg::PressCharge() {
 
   const std::optional<qint64> amount = TakeAmount();
   if (!amount) return;
-  if (*amount < minLimited) return AlertWith("최소 환전 단위는 {0}원입니다.", MyInfo::GetMoneyString(minLimited));
-  if (*amount > maxLimited) return AlertWith("최대 환전 금액은 {0}입니다.", MyInfo::GetMoneyString(maxLimited));
+  if (*amount < minLimited)
+    return AlertWith("최소 환전 단위는 {0}원입니다.", MyInfo::GetMoneyString(minLimited));
+  if (*amount > maxLimited)
+    return AlertWith("최대 환전 금액은 {0}입니다.", MyInfo::GetMoneyString(maxLimited));
   if (*amount % kExchangeUnit != 0) return Alert("환전 신청은 <만원> 단위로 가능합니다.");
-  if (static_cast<double>(*amount) > Balance(IsCasino())) return Alert("보유금 보다 큰 금액을 신청하셨습니다.");
+  if (static_cast<double>(*amount) > Balance(IsCasino()))
+    return Alert("보유금 보다 큰 금액을 신청하셨습니다.");
   StartRoutine(Send(*amount));
 }
 
 Routine OutcomeDlg::Send(qint64 amount) {
   const auto busy = press.Hold();
   const bool casino = IsCasino();
-  const Form form{depositInput.Text(), amount, accountInput.Text(), bankInput.Text(), phoneInput.Text(), passInput.Text()};
+  const Form form{depositInput.Text(), amount,          accountInput.Text(), bankInput.Text(),
+                  phoneInput.Text(),   passInput.Text()};
   const HttpReply reply = co_await ExchangePage(casino, kSend, form).Post();
   if (const std::optional<int> code = ParseErrorCode(reply.text)) co_return Refuse(*code);
 

@@ -52,7 +52,8 @@ void PointChange::CheckInput(const QString& action, const SceneObject& input, do
 Routine PointChange::SendChangeHttp(int point) {
   const auto busy = press.Hold();
   const QString user = Http::Escape(MyInfo::Instance()->userID);
-  const QString query = QString("user_id=%1&point=%2&action=%3").arg(user, QString::number(point), cmdAction_);
+  const QString query =
+      QString("user_id=%1&point=%2&action=%3").arg(user, QString::number(point), cmdAction_);
   SendMain(WRITE_PT_HTTP_REQ(kCommand, query));
 
   // The answer stops this routine.

@@ -16,7 +16,8 @@ Routine StatementDlg::Load(Page page, QString fieldMark, int fieldCount) {
 
   QList<QStringList> records = ParseList(reply.text, "#", fieldMark);
   records.removeIf([&](const QStringList& fields) { return fields.size() < fieldCount; });
-  delList_.Show(itemPref, root, records.size(), [&](const SceneObject& row, int i) { SetData(row, records[i]); });
+  delList_.Show(itemPref, root, records.size(),
+                [&](const SceneObject& row, int i) { SetData(row, records[i]); });
 }
 
 QString StatementDlg::MoneyField(const QString& field) {

@@ -32,7 +32,9 @@ void AdsBase::ShowAd() {
   service->Show(kind_);
 }
 
-QString BasicAds::PlatformUnit() const { return QSysInfo::productType() == "ios" ? _iOsAdUnitId : _androidAdUnitId; }
+QString BasicAds::PlatformUnit() const {
+  return QSysInfo::productType() == "ios" ? _iOsAdUnitId : _androidAdUnitId;
+}
 
 void RewardedAds::SetUp() {
   AdsBase::SetUp();

@@ -85,8 +85,12 @@ class AdsHub : public Component, public SingleInstance<AdsHub> {
 
   Q_INVOKABLE void ShowAd() { rewardedAds->LoadAd(); }
   Q_INVOKABLE void ShowBasicAds() { basicAds->LoadAd(); }
-  void SetFinishCallBack(AdsBase::AdsFinished afCallBack) { rewardedAds->SetFinishCallBack(std::move(afCallBack)); }
-  void SetFinishBaseCallBack(AdsBase::AdsFinished afCallBack) { basicAds->SetFinishCallBack(std::move(afCallBack)); }
+  void SetFinishCallBack(AdsBase::AdsFinished afCallBack) {
+    rewardedAds->SetFinishCallBack(std::move(afCallBack));
+  }
+  void SetFinishBaseCallBack(AdsBase::AdsFinished afCallBack) {
+    basicAds->SetFinishCallBack(std::move(afCallBack));
+  }
 
  protected:
   void SetUp() override { RegisterInstance(); }

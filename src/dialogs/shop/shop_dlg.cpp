@@ -18,10 +18,14 @@ constexpr int kUsedUp = -1;
 enum FreeCoinField { kCount, kReward, kMoney };
 
 Page FreeCoinPage(const QString& action) {
-  return Page("Secret/FreeCharge.aspx").With("id", MyInfo::Instance()->userID.toLower()).With("action", action);
+  return Page("Secret/FreeCharge.aspx")
+      .With("id", MyInfo::Instance()->userID.toLower())
+      .With("action", action);
 }
 
-std::optional<int> ParseCount(const QString& text) { return ParseIndex(text, std::numeric_limits<int>::max()); }
+std::optional<int> ParseCount(const QString& text) {
+  return ParseIndex(text, std::numeric_limits<int>::max());
+}
 
 }  // namespace
 
@@ -29,7 +33,8 @@ void ShopDlg::SetUp() {
   for (int n = 0; n < chargeGoldButtons.size(); ++n) {
     chargeGoldButtons[n].OnClick(this, [this, n] { PressChargeGold(n); });
   }
-  for (int n = 0; n < ticketButtons.size(); ++n) ticketButtons[n].OnClick(this, [this, n] { PressTicket(n); });
+  for (int n = 0; n < ticketButtons.size(); ++n)
+    ticketButtons[n].OnClick(this, [this, n] { PressTicket(n); });
   SetCoinsTaken(0);
 }
 

@@ -28,9 +28,10 @@ class ShopDlg : public Component {
 
   Q_INVOKABLE void PressChargeGold(int n) { PressProduct(n); }
   Q_INVOKABLE void PressTicket(int n);
-  // Queues the credit of a purchase; `what` is its product index. A token is credited once, however often it is
-  // reported. The back end takes no receipt.
-  Q_INVOKABLE void CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& receipt, int what);
+  // Queues the credit of a purchase; `what` is its product index. A token is credited once, however often it
+  // is reported. The back end takes no receipt.
+  Q_INVOKABLE void CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& receipt,
+                                    int what);
   // Asks once more for the credits that are in doubt, after a warning. Only the user starts this.
   Q_INVOKABLE void PressRetryHeld();
 

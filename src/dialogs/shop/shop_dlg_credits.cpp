@@ -26,7 +26,8 @@ void AlertTransportError(const QString& error, const QString& consequence) {
 
 QString ShopDlg::MD5HashFunc(const QString& str) { return AsciiMd5(str); }
 
-void ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& /*receipt*/, int what) {
+void ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& /*receipt*/,
+                               int what) {
   const Credit credit{CreditRecord(ptoken.isEmpty() ? Device::RandomId() : ptoken), pid, what};
   if (credit.record.IsAnotherUsers() || queue_.contains(credit) || held_.contains(credit)) return;
 

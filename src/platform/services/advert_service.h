@@ -2,8 +2,8 @@
 
 #include "platform/component.h"
 
-// The device's advertising service. It holds at most one loaded advert of each kind, and answers through signals,
-// which it may emit on any thread: the components that listen receive them on the main thread.
+// The device's advertising service. It holds at most one loaded advert of each kind, and answers through
+// signals, which it may emit on any thread: the components that listen receive them on the main thread.
 class AdvertService : public Component {
   Q_OBJECT
   QML_ANONYMOUS

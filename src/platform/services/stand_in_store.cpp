@@ -13,7 +13,9 @@ const QString kOpenPurchasesKey = "StandInStore";
 QString ToText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
 // Product ids by transaction id.
-QJsonObject ReadOpen() { return QJsonDocument::fromJson(Prefs::GetString(kOpenPurchasesKey).toUtf8()).object(); }
+QJsonObject ReadOpen() {
+  return QJsonDocument::fromJson(Prefs::GetString(kOpenPurchasesKey).toUtf8()).object();
+}
 
 // A receipt is three JSON texts, one inside the other.
 Store::Purchase MakePurchase(const QString& transactionId, const QString& productId) {

@@ -2,8 +2,8 @@
 
 #include "platform/component.h"
 
-// The device's in-app purchase store, for consumable products. It answers through signals, which it may emit on
-// any thread: the components that listen receive them on the main thread.
+// The device's in-app purchase store, for consumable products. It answers through signals, which it may emit
+// on any thread: the components that listen receive them on the main thread.
 class Store : public Component {
   Q_OBJECT
   QML_ANONYMOUS
@@ -18,7 +18,8 @@ class Store : public Component {
     QString receipt;
   };
 
-  // Answers with `initialized` or `initializeFailed`, then reports every purchase that has not been completed.
+  // Answers with `initialized` or `initializeFailed`, then reports every purchase that has not been
+  // completed.
   virtual void Initialize(const QStringList& productIds) = 0;
   virtual bool IsAvailable(const QString& productId) const = 0;
   // Answers with `purchased` or, also when the user cancels, `purchaseFailed`.

@@ -19,7 +19,8 @@ PageReply Notice(const PageRequest& request) {
   if (request.Number("div") == 1) {
     return "연습용 서버입니다. 실제로 입금하지 마세요.\n\n신청한 금액은 5초 뒤에 연습용 머니로 충전됩니다.";
   }
-  return "연습용 서버입니다. 실제로 송금되지 않습니다.\n\n환전 비밀번호를 따로 정하지 않았다면 로그인 비밀번호를 입력하세요.";
+  return "연습용 서버입니다. 실제로 송금되지 않습니다.\n\n환전 비밀번호를 따로 정하지 않았다면 로그인 "
+         "비밀번호를 입력하세요.";
 }
 
 // Deposits and withdrawals of play money. No bank stands behind it: a deposit approves itself.
@@ -84,7 +85,8 @@ class Bank {
     account->*purse -= amount;
     account->withdrawn += amount;
     customer.next_exchange = server_.clock.Now() + server_.settings.exchange_pause_hours * kSecondsPerHour;
-    QStringList details = {request.Text("bank"), request.Text("account"), request.Text("deposit"), request.Text("phone")};
+    QStringList details = {request.Text("bank"), request.Text("account"), request.Text("deposit"),
+                           request.Text("phone")};
     customer.bank_details = details.replaceInStrings(",", " ").join(',');
     return kAccepted;
   }

@@ -40,8 +40,8 @@ class Shop {
  private:
   PageReply FreeCoins(const PageRequest& request) {
     std::deque<Account>& accounts = server_.accounts.All();
-    const auto account =
-        std::ranges::find(accounts, request.Text("id"), [](const Account& each) { return each.id.toLower(); });
+    const auto account = std::ranges::find(accounts, request.Text("id"),
+                                           [](const Account& each) { return each.id.toLower(); });
     if (account == accounts.end()) return kRefused;
 
     int& taken = coins_taken_[{account->id, server_.clock.Date().date()}];

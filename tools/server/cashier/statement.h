@@ -7,7 +7,8 @@
 
 namespace server {
 
-// The answer to a money request that no code of its page describes: an unknown user, a bad amount, a wrong digest.
+// The answer to a money request that no code of its page describes: an unknown user, a bad amount, a wrong
+// digest.
 inline constexpr char kRefused[] = "-9";
 inline constexpr char kWrongExchangePassword[] = "-1";
 inline constexpr char kInBuyIn[] = "-3";
@@ -17,7 +18,9 @@ inline bool IsInBuyIn(const Server& server, const Account& account) {
   return session && session->room;
 }
 
-inline QString StatementDate(const Server& server) { return server.clock.Date().toString("yyyy-MM-dd HH:mm"); }
+inline QString StatementDate(const Server& server) {
+  return server.clock.Date().toString("yyyy-MM-dd HH:mm");
+}
 
 // A list page's records for each account, newest first.
 class Statement {

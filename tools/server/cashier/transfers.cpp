@@ -30,7 +30,8 @@ class Transfers {
     if (request.cmd != kConversionCommand) return;
     const QUrlQuery query(request.parm);
     const Money amount = query.queryItemValue("point").toLongLong();
-    session.Send(WRITE_PT_HTTP_ANS(request.cmd, Convert(*session.account, query.queryItemValue("action"), amount)));
+    session.Send(
+        WRITE_PT_HTTP_ANS(request.cmd, Convert(*session.account, query.queryItemValue("action"), amount)));
   }
 
   QString Convert(Account& account, const QString& action, Money amount) {
