@@ -1,5 +1,7 @@
 import QtQuick
+import Cardroom.Platform
 import Cardroom.Shell
+import Cardroom.Lobby
 
 SceneCanvas {
     objectName: "Lobby"
@@ -7,4 +9,5 @@ SceneCanvas {
     MultiLanguageToScene { sceneName: "Lobby" }
 
     Backdrop {}
+    LobbyScreen { objectName: "Main" }
 }

@@ -20,6 +20,7 @@ QtObject {
     readonly property color green: "#1fa97a"
     readonly property color red: "#e5484d"
     readonly property color blue: "#3e8bff"
+    readonly property color purple: "#9b6bff"
 
     // Noto Sans has the Mongolian letters and even digits; Hangul falls back to Nanum.
     readonly property string font: "Noto Sans"

@@ -1,0 +1,39 @@
+import QtQuick
+import Cardroom.Platform
+import Cardroom.Shell
+import Cardroom.Lobby
+
+// Every window that opens over the whole lobby. A later one is drawn over an earlier one.
+Item {
+    id: dialogs
+
+    required property LobbyMain lobby
+    readonly property WindowRoomPassword roomPassword: roomPasswordDialog.dialog
+    readonly property WindowBuyin buyin: buyinDialog.dialog
+    readonly property WindowResolution resolution: resolutionDialog.dialog
+
+    anchors.fill: parent
+
+    // Entering a room
+    RoomPasswordDialog { id: roomPasswordDialog; objectName: "RoomPassword" }
+    BuyinDialog { id: buyinDialog; objectName: "Buyin" }
+
+    // Tournaments
+
+    // Casino
+
+    // Cashier
+
+    // Shop
+
+    // Records
+
+    // Settings and the start's pop-up
+    SetupDialog { objectName: "Setup" }
+    ResolutionDialog { id: resolutionDialog }
+    PopupPicture { objectName: "Popup" }
+
+    // Boards
+
+    // Operators
+}

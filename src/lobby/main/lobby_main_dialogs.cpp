@@ -1,0 +1,63 @@
+// LobbyMain: the ways into the dialogs.
+#include "lobby/main/lobby_main.h"
+#include "lobby/settings/window_setup.h"
+#include "platform/input.h"
+#include "shell/scenes/scene_mgr.h"
+
+namespace {
+
+// Opens the scene's dialog of that type, if it has one.
+template <class Dialog, class... Arguments>
+void Open(Arguments&&... arguments) {
+  if (auto* dialog = FindComponent<Dialog>(Among::All)) dialog->WindowOpen(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace
+
+void LobbyMain::OpenDialog(DialogSelect dlg) {
+  Object().Find("Dialogs/Admin").SetActive(false);
+  switch (dlg) {
+    case DialogSelect::None:
+      return;
+    case DialogSelect::Setup:
+      return Open<WindowSetup>();
+    case DialogSelect::Charge:
+      return;
+    case DialogSelect::Outcome:
+      return;
+    case DialogSelect::PointChange:
+      return;
+    case DialogSelect::QnA:
+      return;
+    case DialogSelect::Notice:
+      return;
+    case DialogSelect::GiftTo:
+      return;
+    case DialogSelect::HallOfFame:
+      return;
+    case DialogSelect::MyChildren:
+      return;
+    case DialogSelect::MyMessage:
+      return;
+    case DialogSelect::GameLog:
+      return;
+    case DialogSelect::Events:
+      return;
+    case DialogSelect::Shop:
+      return;
+    case DialogSelect::Banner:
+      return bannerPanel.SetActive(true);
+    case DialogSelect::Receipt:
+      return;
+  }
+}
+
+void LobbyMain::PressCasino() {}
+
+void LobbyMain::ReadOperatorKeys() {
+  if (Input::KeyDown(Qt::Key_F8)) SceneMgr::Instance()->ChangeScene(kMonitorScene, false);
+}
+
+void LobbyMain::TakeRelayedAnswer(const S_PT_HTTP_ANS& answer) {
+  if (answer.cmd != "ChangePointMoney") return;
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Cardroom.Platform
+import Cardroom.Shell
+import Cardroom.Lobby
+
+// The scrolling cards of a room list, and what it says when there are none.
+Item {
+    id: grid
+
+    property bool empty
+    readonly property alias content: list.content
+    readonly property alias cellWidth: list.cellWidth
+
+    ScrollList {
+        id: list
+        anchors.fill: parent
+        anchors.rightMargin: -10
+        columns: Theme.portrait ? 1 : Math.max(1, Math.floor(width / 660))
+        spacing: 14
+    }
+    Column {
+        anchors.centerIn: parent
+        visible: grid.empty
+        spacing: Theme.gap
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "cards"; size: 120; color: Theme.line }
+        Label { text: "열려 있는 방이 없습니다"; color: Theme.muted }
+    }
+}

@@ -1,0 +1,113 @@
+#include "lobby/rooms/room_board.h"
+
+#include "shell/language/multi_language.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/my_info.h"
+#include "shell/web/www_located.h"
+
+namespace {
+
+QString MoneyPair(double first, double second) { return MyInfo::GetMoneyString(first) + "/" + MyInfo::GetMoneyString(second); }
+
+// The list counts from fast to slow, the buy-in window from slow to fast; each follows its own source.
+QString SpeedText(int speed) {
+  if (WWWLocated::IsMongolian()) return QStringList{"хурдан", "ихэвчлэн", "удаан"}.value(speed);
+  return QStringList{"빠름", "보통", "느림"}.value(speed);
+}
+
+QString AnteText(int ante) {
+  if (ante <= 0) return {};
+  const bool portrait = GameSetting::Instance()->orientation == GameSetting::Orientation::Potrait;
+  return (portrait ? "\n-" : "-") + QString::number(ante);
+}
+
+}  // namespace
+
+void RoomBoard::SetRoomData(int roomnum, const QString& data) {
+  using namespace RoomField;
+  datas = data.split(',');
+  if (!AreIntegers(datas, {kGameType, kSeats, kSmallBlind, kMinBuyIn, kMaxBuyIn, kAnte, kPlayers, kDetail, kLive, kSpeed})) {
+    datas.clear();
+  }
+  roomIndex = roomnum;
+  Object().SetActive(IsActive());
+}
+
+void RoomBoard::CreateItemName() {
+  if (itemName.isEmpty()) itemName = {"Title", "Slot", "Blind", "Buyin", "Enti", "Speed", "Wait", "Player", "Lock"};
+}
+
+QString RoomBoard::GetTitle() const {
+  QString title = datas.value(RoomField::kTitle);
+  return WWWLocated::LanguageToIndex() == 0 ? title : title.replace("오마하", "OMAHA");
+}
+
+QColor RoomBoard::GetTitleColor() const {
+  QString code = datas.value(RoomField::kTitleColor);
+  // HTML writes the opacity last, Qt first.
+  if (code.startsWith('#') && code.size() == qsizetype{sizeof "#RRGGBBAA" - 1}) code = "#" + code.right(2) + code.mid(1, 6);
+  const QColor color = QColor::fromString(code);
+  return color.isValid() ? color : Qt::white;
+}
+
+QList<SceneObject> RoomBoard::ItemsNamed(const QString& name) const {
+  QList<SceneObject> found;
+  for (int i = 0; i < itemName.size(); ++i) {
+    if (itemName[i] == name) found.append(item.value(i));
+  }
+  return found;
+}
+
+void RoomBoard::Apply(const QString& name, const char* needed, const char* property, const QVariant& value) const {
+  for (const SceneObject& element : ItemsNamed(name)) {
+    if (element.Has(needed)) element.Set(property, value);
+  }
+}
+
+void RoomBoard::SetVisible(const QString& name, bool visible) const {
+  for (const SceneObject& element : ItemsNamed(name)) element.SetActive(visible);
+}
+
+QString RoomBoard::BlindsText() const { return MoneyPair(GetBlind(), 2.0 * GetBlind()); }
+
+void RoomBoard::ShowBasics() {
+  CreateItemName();
+  set_gameType(GetGameType());
+  set_seats(GetSitCounter());
+  SetText("Title", GetTitle());
+  SetTextColor("Title", GetTitleColor());
+  SetText("Buyin", MoneyPair(GetBuyInMin(), GetBuyInMax()));
+  SetVisible("Lock", !GetPassWord().isEmpty());
+  GetEnterButton().OnClick(this, [this] {
+    if (pressEnterToBuyin) pressEnterToBuyin(roomIndex);
+  });
+}
+
+void DefaultHoldemRoomBoard::SetRoomData(int roomnum, const QString& data) {
+  RoomBoard::SetRoomData(roomnum, data);
+  ShowBasics();
+  SetText("Slot", QString::number(GetSitCounter()) + (WWWLocated::IsMongolian() ? "хүн " : "인 "));
+  SetText("Blind", BlindsText() + AnteText(GetEnti()));
+  SetText("Enti", {});
+  SetText("Speed", SpeedText(GetGameSpeed()));
+  SetText("Wait", QString::number(GetWaitCounter()));
+
+  const QList<SceneObject> marks = GetItem("Player").Children();
+  for (int i = 0; i < marks.size(); ++i) marks[i].SetActive(i < GetUserCounter());
+}
+
+void QuentaRoomBoard::SetRoomData(int roomnum, const QString& data) {
+  RoomBoard::SetRoomData(roomnum, data);
+  ShowBasics();
+  const int players = GetUserCounter();
+  QString occupancy = QString("%1/%2 ").arg(players).arg(GetSitCounter());
+  if (players == GetSitCounter()) {
+    occupancy += "FULL";
+  } else if (players > 1) {
+    occupancy += "PLAY";
+  }
+  SetText("Slot", occupancy);
+  SetText("Blind", BlindsText());
+  SetText("Await", GetWaitCounter() > 0 ? Translate("대기자 %1명").arg(GetWaitCounter()) : QString());
+  SetText("Gpoint", QString::number(GetGPoint()));
+}
