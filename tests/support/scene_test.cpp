@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QQmlEngine>
 
+#include "lobby/news/window_popup_img.h"
 #include "platform/stage.h"
 #include "protocol/messages.h"
 #include "shell/scenes/alert_box.h"
@@ -37,6 +38,7 @@ void SceneTest::ReachLogin(const QStringList& options) {
 }
 
 void SceneTest::SignIn(const QString& id, const QStringList& options) {
+  WindowPopupImg::opened = true;
   ReachLogin(options);
   At("LobbyLogin.idField").SetText(id);
   At("LobbyLogin.passField").SetText(PasswordOf(id));

@@ -15,6 +15,7 @@ class SceneTest : public testing::Test {
   // Launches with --local, unless already launched, and steps until the login window is open.
   void ReachLogin(const QStringList& options = {});
   // Goes on from there: signs in an account of config/server.json and steps until the lobby is shown.
+  // The lobby's pop-up picture stays away.
   void SignIn(const QString& id = "demo", const QStringList& options = {});
   // The path of config/NAME.json.
   static QString Config(const QString& name);

@@ -55,8 +55,9 @@ CashRoom* CashRooms::Find(int number, bool matgo) const {
   return row >= 0 && row < std::ssize(list) ? list[row].get() : nullptr;
 }
 
-void CashRooms::SendList(Session& session, const Packet& packet) const {
+void CashRooms::SendList(Session& session, const Packet& packet) {
   session.browses_matgo = READ_PT_ROOM_INFO_REQ(packet).gametype == kMatgo;
+  last_checked_.remove(session.account);
   QStringList records;
   for (const auto& room : ListOf(session.browses_matgo)) records << RecordOf(*room);
   records.resize(kListRows);
@@ -67,15 +68,21 @@ void CashRooms::Match(Session& session, const Packet& packet) const {
   const int game = READ_PT_REQ_ROOM_MATCH(packet).flag;
   session.browses_matgo = game == kMatgo;
   const List& list = ListOf(session.browses_matgo);
+  // A client that tries again after a refusal still holds the seats and stakes of the room that it had
+  // chosen.
+  const CashRoom* chosen = Find(last_checked_.value(session.account), session.browses_matgo);
+  if (chosen && chosen->Terms().game != game) chosen = nullptr;
   const auto fit = std::ranges::find_if(list, [&](const auto& room) {
-    return room->Terms().game == game && !room->Terms().password && Admit(session, room.get()) == kAdmitted;
+    const bool suits = chosen ? room.get() == chosen : room->Terms().game == game && !room->Terms().password;
+    return suits && Admit(session, room.get()) == kAdmitted;
   });
   const int number = fit == list.end() ? kNoRoom : kFirstNumber + (fit - list.begin());
   session.Send(WRITE_PT_ANS_ROOM_MATCH(0, 0, number, number == kNoRoom ? kFull : kAdmitted));
 }
 
-void CashRooms::Check(Session& session, const Packet& packet) const {
+void CashRooms::Check(Session& session, const Packet& packet) {
   const int number = READ_PT_PRE_ROOM_JOIN_CHECK(packet).roomindex;
+  last_checked_[session.account] = number;
   session.Send(
       WRITE_PT_PRE_ROOM_JOIN_CHECK_RESULT(number, Admit(session, Find(number, session.browses_matgo)), 0));
 }

@@ -23,13 +23,14 @@ class CashRooms {
 
   const List& ListOf(bool matgo) const { return matgo ? matgo_ : poker_; }
 
-  void SendList(Session& session, const Packet& packet) const;
+  void SendList(Session& session, const Packet& packet);
   void Match(Session& session, const Packet& packet) const;
-  void Check(Session& session, const Packet& packet) const;
+  void Check(Session& session, const Packet& packet);
   void Join(Session& session, const Packet& packet) const;
 
   List poker_;
   List matgo_;
+  QHash<const Account*, int> last_checked_;  // the room asked about since the list was last sent
 };
 
 }  // namespace server

@@ -8,6 +8,7 @@ Item {
     id: dialogs
 
     required property LobbyMain lobby
+    required property LobbyHeader header
     readonly property WindowRoomPassword roomPassword: roomPasswordDialog.dialog
     readonly property WindowBuyin buyin: buyinDialog.dialog
     readonly property WindowResolution resolution: resolutionDialog.dialog

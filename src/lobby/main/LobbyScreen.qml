@@ -73,6 +73,6 @@ Item {
     }
     BannerPanel { id: banner; objectName: "Banner"; anchors.fill: windows }
 
-    LobbyDialogs { id: dialogs; objectName: "Dialogs"; lobby: lobbyMain }
+    LobbyDialogs { id: dialogs; objectName: "Dialogs"; lobby: lobbyMain; header: header }
     TopMessage { objectName: "TopMessage" }
 }

@@ -58,7 +58,8 @@ void LobbyMain::OnEnable() {
       if (!selectorWindow.isEmpty()) PressSetSelector(0);
     };
   }
-  if (auto* setup = FindComponent<WindowSetup>(Among::All)) setup->setupDoneCallBack = [this] { SetupDone(); };
+  if (auto* setup = FindComponent<WindowSetup>(Among::All))
+    setup->setupDoneCallBack = [this] { SetupDone(); };
   CheckNewMessage();
   if (startWindowIndex > 0 && !selectorWindow.isEmpty()) PressSetSelector(startWindowIndex - 1);
 }
@@ -81,18 +82,21 @@ Routine LobbyMain::AskForMessages() {
   if (!messageMark) co_return;
   const MyInfo& me = *MyInfo::Instance();
 
-  const HttpReply notes = co_await Page("NoteList.aspx").With("userid", me.userID).With("page", kUnreadCountPage).Get();
+  const HttpReply notes =
+      co_await Page("NoteList.aspx").With("userid", me.userID).With("page", kUnreadCountPage).Get();
   if (notes.Ok()) {
     const std::optional<int> unread = ParseInt(notes.text);
     if (!unread) co_return;
     messageMark.SetActive(*unread > 0);
     if (*unread > 0) {
-      Alert("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다.", this, [this] { PressMyMessage(); });
+      Alert("새로운 메세지가 있습니다.\r\n확인 후 이용해 주시기 바랍니다.", this,
+            [this] { PressMyMessage(); });
     }
   }
 
   if (userInfoAttrib != "PanCounter") co_return;
-  const HttpReply hands = co_await Page("UserLobbyInfo.aspx").With("userid", me.userNick).With("type", "hand_pan").Get();
+  const HttpReply hands =
+      co_await Page("UserLobbyInfo.aspx").With("userid", me.userNick).With("type", "hand_pan").Get();
   if (hands.Ok()) winText.SetText(hands.text);
 }
 
@@ -148,7 +152,8 @@ void LobbyMain::ShowWinFigure(const QString& figures) const {
 }
 
 void LobbyMain::ShowAttendance(int days) const {
-  presentText.SetText(days == 0 ? Translate("연속출석없음") : QString::number(days) + Translate("일연속출석"));
+  presentText.SetText(days == 0 ? Translate("연속출석없음")
+                                : QString::number(days) + Translate("일연속출석"));
 }
 
 void LobbyMain::SetupDone() {

@@ -9,7 +9,8 @@ namespace {
 // Opens the scene's dialog of that type, if it has one.
 template <class Dialog, class... Arguments>
 void Open(Arguments&&... arguments) {
-  if (auto* dialog = FindComponent<Dialog>(Among::All)) dialog->WindowOpen(std::forward<Arguments>(arguments)...);
+  if (auto* dialog = FindComponent<Dialog>(Among::All))
+    dialog->WindowOpen(std::forward<Arguments>(arguments)...);
 }
 
 }  // namespace

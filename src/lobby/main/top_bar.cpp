@@ -1,5 +1,6 @@
 #include "lobby/main/top_bar.h"
 
+#include "lobby/login/lobby_global_window.h"
 #include "platform/audio.h"
 #include "shell/language/multi_language.h"
 
@@ -14,6 +15,11 @@ constexpr float kTextY = -2;
 constexpr float kScrollSpeed = 60;
 
 }  // namespace
+
+void WindowTopMsg::SetUp() {
+  RegisterInstance();
+  connect(LobbyGlobalWindow::Instance(), &LobbyGlobalWindow::topMessage, this, &WindowTopMsg::WindowOpen);
+}
 
 void WindowTopMsg::WindowOpen(const QString& str) {
   const SceneObject box = Object().Child(0);
@@ -34,7 +40,7 @@ void WindowTopGongji::SetText(const QString& str) {
 }
 
 void WindowTopGongji::Update() {
-  if (shown_ != noticeMsg) SetText(noticeMsg);
+  if (shown_ != LobbyGlobalWindow::noticeMsg) SetText(LobbyGlobalWindow::noticeMsg);
   if (shown_.isEmpty()) return;
   gonjiText.SetAnchoredPosition({tx_, kTextY});
   tx_ -= kScrollSpeed * DeltaTime();

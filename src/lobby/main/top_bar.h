@@ -15,18 +15,16 @@ class WindowTopMsg : public Component, public SingleInstance<WindowTopMsg> {
   Q_INVOKABLE void WindowOpen(const QString& str);
 
  protected:
-  void SetUp() override { RegisterInstance(); }
+  void SetUp() override;
 };
 
-// The one-line notice bar. Its text runs from right to left through an opening 800 units wide.
+// The bar that follows LobbyGlobalWindow::noticeMsg. Its text runs from right to left through an opening 800
+// units wide.
 class WindowTopGongji : public Component {
   Q_OBJECT
   QML_ELEMENT
 
  public:
-  // The notice that the bar follows. It outlasts the lobby.
-  static inline QString noticeMsg;
-
   OBJECT_FIELD(gonjiText)
 
   // Shows `str` and restarts the scroll.

@@ -2,8 +2,8 @@
 
 #include "link/web_socket_packet.h"
 
-// A window behind one of the lobby's selector buttons. It sits on a holder that stays active; what the user sees
-// is the holder's first child.
+// A window behind one of the lobby's selector buttons. It sits on a holder that stays active; what the user
+// sees is the holder's first child.
 class WindowBase : public WebSocketPacket {
   Q_OBJECT
   QML_ANONYMOUS

@@ -54,7 +54,9 @@ Routine WindowBanner::Slide(bool forward) {
   strip["1"].SetImage(downImgs_[forward ? current : target]);
   strip["2"].SetImage(downImgs_[forward ? target : current]);
   ShowStrip(true);
-  co_await Tween(kSlideSeconds, [&](float t) { strip.SetAnchoredPosition({-(forward ? t : 1 - t) * windowSize, 0}); });
+  co_await Tween(kSlideSeconds, [&](float t) {
+    strip.SetAnchoredPosition({-(forward ? t : 1 - t) * windowSize, 0});
+  });
 
   // A shorter list may have arrived meanwhile.
   current = target < bannerTot ? target : 0;

@@ -4,8 +4,9 @@
 
 #include "platform/component.h"
 
-// A carousel of pictures from the web back end, fetched whenever its panel is switched on. Below its object stand
-// the sliding strip "BannerAni" with the pictures "1" and "2", and "Dot", which has a dot for each banner.
+// A carousel of pictures from the web back end, fetched whenever its panel is switched on. Below its object
+// stand the sliding strip "BannerAni" with the pictures "1" and "2", and "Dot", which has a dot for each
+// banner.
 class WindowBanner : public Component {
   Q_OBJECT
   QML_ELEMENT

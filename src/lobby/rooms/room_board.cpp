@@ -7,7 +7,9 @@
 
 namespace {
 
-QString MoneyPair(double first, double second) { return MyInfo::GetMoneyString(first) + "/" + MyInfo::GetMoneyString(second); }
+QString MoneyPair(double first, double second) {
+  return MyInfo::GetMoneyString(first) + "/" + MyInfo::GetMoneyString(second);
+}
 
 // The list counts from fast to slow, the buy-in window from slow to fast; each follows its own source.
 QString SpeedText(int speed) {
@@ -26,7 +28,8 @@ QString AnteText(int ante) {
 void RoomBoard::SetRoomData(int roomnum, const QString& data) {
   using namespace RoomField;
   datas = data.split(',');
-  if (!AreIntegers(datas, {kGameType, kSeats, kSmallBlind, kMinBuyIn, kMaxBuyIn, kAnte, kPlayers, kDetail, kLive, kSpeed})) {
+  if (!AreIntegers(datas, {kGameType, kSeats, kSmallBlind, kMinBuyIn, kMaxBuyIn, kAnte, kPlayers, kDetail,
+                           kLive, kSpeed})) {
     datas.clear();
   }
   roomIndex = roomnum;
@@ -34,7 +37,8 @@ void RoomBoard::SetRoomData(int roomnum, const QString& data) {
 }
 
 void RoomBoard::CreateItemName() {
-  if (itemName.isEmpty()) itemName = {"Title", "Slot", "Blind", "Buyin", "Enti", "Speed", "Wait", "Player", "Lock"};
+  if (itemName.isEmpty())
+    itemName = {"Title", "Slot", "Blind", "Buyin", "Enti", "Speed", "Wait", "Player", "Lock"};
 }
 
 QString RoomBoard::GetTitle() const {
@@ -45,7 +49,8 @@ QString RoomBoard::GetTitle() const {
 QColor RoomBoard::GetTitleColor() const {
   QString code = datas.value(RoomField::kTitleColor);
   // HTML writes the opacity last, Qt first.
-  if (code.startsWith('#') && code.size() == qsizetype{sizeof "#RRGGBBAA" - 1}) code = "#" + code.right(2) + code.mid(1, 6);
+  if (code.startsWith('#') && code.size() == qsizetype{sizeof "#RRGGBBAA" - 1})
+    code = "#" + code.right(2) + code.mid(1, 6);
   const QColor color = QColor::fromString(code);
   return color.isValid() ? color : Qt::white;
 }
@@ -58,7 +63,8 @@ QList<SceneObject> RoomBoard::ItemsNamed(const QString& name) const {
   return found;
 }
 
-void RoomBoard::Apply(const QString& name, const char* needed, const char* property, const QVariant& value) const {
+void RoomBoard::Apply(const QString& name, const char* needed, const char* property,
+                      const QVariant& value) const {
   for (const SceneObject& element : ItemsNamed(name)) {
     if (element.Has(needed)) element.Set(property, value);
   }

@@ -53,7 +53,9 @@ class RoomBoard : public Component {
   void SetText(const QString& name, const QString& text) const { Apply(name, "text", "text", text); }
   void SetTextColor(const QString& name, const QColor& color) const { Apply(name, "text", "color", color); }
   void SetImage(const QString& name, const Sprite& sprite) const { Apply(name, "sprite", "sprite", sprite); }
-  void SetImageColor(const QString& name, const QColor& color) const { Apply(name, "sprite", "color", color); }
+  void SetImageColor(const QString& name, const QColor& color) const {
+    Apply(name, "sprite", "color", color);
+  }
   void SetVisible(const QString& name, bool visible) const;
 
  protected:

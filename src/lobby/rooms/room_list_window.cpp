@@ -14,7 +14,8 @@ void RoomListWindow::WindowOpen(int channel) {
   slot.slot = slot.preSlot = GameSlot::kNotSeated;
   press = false;
 
-  if (rows_.Rows().isEmpty()) rows_.Show(itemPref, root, kRows, [](const SceneObject& row, int) { row.SetActive(false); });
+  if (rows_.Rows().isEmpty())
+    rows_.Show(itemPref, root, kRows, [](const SceneObject& row, int) { row.SetActive(false); });
   SendOn(index, WRITE_PT_ROOM_INFO_REQ(static_cast<short>(ListedGame())));
 }
 
@@ -44,13 +45,16 @@ void RoomListWindow::TakeList(const QString& data) {
 }
 
 int RoomListWindow::PlaceFirst(QList<Standing> rooms) const {
-  std::ranges::stable_sort(rooms, std::greater(), [](const Standing& room) { return std::pair(room.stakes, room.players); });
+  std::ranges::stable_sort(rooms, std::greater(),
+                           [](const Standing& room) { return std::pair(room.stakes, room.players); });
   int place = 0;
   for (const Standing& room : rooms) Row(room.row).SetSiblingIndex(place++);
   return place;
 }
 
-void RoomListWindow::NoteEmptiness() { set_empty(std::ranges::none_of(rows_.Rows(), &SceneObject::IsActive)); }
+void RoomListWindow::NoteEmptiness() {
+  set_empty(std::ranges::none_of(rows_.Rows(), &SceneObject::IsActive));
+}
 
 void RoomListWindow::PressGoBuyIn() {
   GameSlot& slot = Slot();

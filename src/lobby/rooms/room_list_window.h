@@ -5,8 +5,8 @@
 #include "shell/state/enums.h"
 #include "shell/widgets/row_pool.h"
 
-// What the hold'em and the Matgo list share: the rows, the request for their records, and the way from a chosen
-// room to the buy-in window.
+// What the hold'em and the Matgo list share: the rows, the request for their records, and the way from a
+// chosen room to the buy-in window.
 class RoomListWindow : public ListWindow {
   Q_OBJECT
   QML_ANONYMOUS

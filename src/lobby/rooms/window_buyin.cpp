@@ -50,7 +50,8 @@ void WindowBuyin::ShowRoom() {
   moneyText.SetText(MyInfo::GetMoneyString(slot.money));
   infoText.value(kGameText).SetText(slot.GetHoldemType2String());
   infoText.value(kSpeedText).SetText(slot.GetGameSpeed2String());
-  infoText.value(kBlindsText).SetText(MyInfo::GetMoneyString(slot.sBlind) + "/" + MyInfo::GetMoneyString(2.0 * slot.sBlind));
+  infoText.value(kBlindsText)
+      .SetText(MyInfo::GetMoneyString(slot.sBlind) + "/" + MyInfo::GetMoneyString(2.0 * slot.sBlind));
   infoText.value(kAnteText).SetText(slot.GetEnti2String());
 }
 

@@ -5,8 +5,8 @@
 
 class GameSlot;
 
-// Lets the user choose how much to bring to the room that the channel's GameSlot describes, joins it and leads to
-// the table. Its panel is its first child.
+// Lets the user choose how much to bring to the room that the channel's GameSlot describes, joins it and
+// leads to the table. Its panel is its first child.
 class WindowBuyin : public WebSocketPacket {
   Q_OBJECT
   QML_ELEMENT

@@ -17,7 +17,8 @@ void WindowHoldem::SetUp() {
 }
 
 bool WindowHoldem::IsListed(const RoomBoard& board) const {
-  const bool wanted = holdemSelectType == HoldemSelectType::All || board.GetGameType() == static_cast<int>(holdemSelectType);
+  const bool wanted =
+      holdemSelectType == HoldemSelectType::All || board.GetGameType() == static_cast<int>(holdemSelectType);
   return board.IsActive() && wanted;
 }
 
@@ -31,7 +32,8 @@ void WindowHoldem::SetRecord(int row, const QString& record) {
 int WindowHoldem::PlaceOccupiedRooms() const {
   QList<Standing> occupied;
   for (int row = 0; const RoomBoard* board = Board(row); ++row) {
-    if (board->IsActive() && board->GetUserCounter() > 0) occupied.append({row, board->GetBuyInMin(), board->GetUserCounter()});
+    if (board->IsActive() && board->GetUserCounter() > 0)
+      occupied.append({row, board->GetBuyInMin(), board->GetUserCounter()});
   }
   return PlaceFirst(occupied);
 }
@@ -65,7 +67,8 @@ void WindowHoldem::PressEnterToBuyin(int roomidx) {
     passwordWindow->passDoneCallBack = std::bind_front(&WindowHoldem::EnterBuyinPrcess, this);
     return passwordWindow->WindowOpen(board, roomNumber);
   }
-  if (MyInfo::Instance()->degree == kGuestDegree) return Alert("일반테이블 이용은 회원가입 후 이용 가능합니다.");
+  if (MyInfo::Instance()->degree == kGuestDegree)
+    return Alert("일반테이블 이용은 회원가입 후 이용 가능합니다.");
   Enter(*board, roomNumber, false);
 }
 

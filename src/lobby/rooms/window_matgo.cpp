@@ -21,15 +21,18 @@ void ShowPlayers(const ScrollItemSetPack& items) {
   const QStringList money = items.GetItem(kDetail)->GetString(0).split('_');
   for (int seat = 0; seat < kMatgoSeats; ++seat) {
     const std::optional<double> amount = ParseNumber(money.value(seat));
-    marks.GetFindChild(QString("%1/Textm").arg(seat + 1)).SetText(amount ? MyInfo::GetMoneyString(*amount) : QString());
+    marks.GetFindChild(QString("%1/Textm").arg(seat + 1))
+        .SetText(amount ? MyInfo::GetMoneyString(*amount) : QString());
   }
 }
 
-// The element that holds the blind shows the buy-in limits, and the one that holds the limits shows the blind.
+// The element that holds the blind shows the buy-in limits, and the one that holds the limits shows the
+// blind.
 void ShowStakes(const ScrollItemSetPack& items) {
   const ScrollItemSet& blind = *items.GetItem(kSmallBlind);
   const ScrollItemSet& limits = *items.GetItem(kMinBuyIn);
-  blind.SetText(QString("<color=#FEF2B6>Min</color>%1 <color=#FEF2B6>Max</color>%2").arg(limits.GetMoneyText(0), limits.GetMoneyText(1)));
+  blind.SetText(QString("<color=#FEF2B6>Min</color>%1 <color=#FEF2B6>Max</color>%2")
+                    .arg(limits.GetMoneyText(0), limits.GetMoneyText(1)));
   limits.SetText(Translate("%1원").arg(blind.GetMoneyText(0)));
 }
 
@@ -64,7 +67,8 @@ void WindowMatgo::OrderRows() {
   QList<Standing> occupied;
   for (int row = 0; const ScrollItemSetPack* items = Items(row); ++row) {
     const int players = items->GetNumber(kPlayers);
-    if (items->GetNumber(kLive) == 1 && players > 0) occupied.append({row, items->GetNumber(kSmallBlind), players});
+    if (items->GetNumber(kLive) == 1 && players > 0)
+      occupied.append({row, items->GetNumber(kSmallBlind), players});
   }
   PlaceFirst(occupied);
 }

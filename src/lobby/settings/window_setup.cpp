@@ -10,7 +10,8 @@ namespace {
 
 void ShowPack(const QString& pack, RowPool& buttons, QQmlComponent* pattern, const SceneObject& root) {
   const QList<Sprite>& sprites = Pack(pack).sprite;
-  buttons.Show(pattern, root, sprites.size(), [&](const SceneObject& button, int i) { button.SetSprite(sprites[i]); });
+  buttons.Show(pattern, root, sprites.size(),
+               [&](const SceneObject& button, int i) { button.SetSprite(sprites[i]); });
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void WindowSetup::Choose(const SceneObject& row, int& selection, int n) {
 // Makes the buttons of `row` set `selection`, which starts as `current`.
 void WindowSetup::Offer(const SceneObject& row, int& selection, int current) {
   const QList<SceneObject> choices = row.Children();
-  for (int i = 0; i < choices.size(); ++i) choices[i].OnClick(this, [row, &selection, i] { Choose(row, selection, i); });
+  for (int i = 0; i < choices.size(); ++i)
+    choices[i].OnClick(this, [row, &selection, i] { Choose(row, selection, i); });
   selection = current;
   Mark(row, current);
 }

@@ -135,12 +135,15 @@ class Picture:
 
     def save(self, name):
         """Writes the sprite `name` ("FOLDER/NAME")."""
+        asset_path(f"pictures/{name}.svg").write_text(self.document())
+
+    def document(self):
         gradients = [
             element(tag, stops, id=identity, **dict(attributes))
             for (tag, stops, attributes), identity in self._gradients.items()
         ]
         body = place(self.width / 2, self.height / 2, self._parts) if self._centred else self._parts
-        document = element(
+        return element(
             "svg",
             element("defs", gradients) if gradients else "",
             body,
@@ -151,7 +154,6 @@ class Picture:
             height=self.height,
             viewBox=f"0 0 {self.width} {self.height}",
         )
-        asset_path(f"pictures/{name}.svg").write_text(document)
 
     def _paint(self, tag, stops, attributes):
         written = ""
