@@ -43,6 +43,7 @@ Item {
     SceneCanvas {
         objectName: "Overlay"
 
+        InputDialog { objectName: "Input" }
         FullScreenNotice { objectName: "FullScreen" }
         NetErrorPanel { id: netError; objectName: "NetError"; onReLoginClicked: link.manager.PressNetErrorReLogin() }
         AlertBox { objectName: "Alert" }

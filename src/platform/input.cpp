@@ -21,9 +21,16 @@ QSet<Qt::Key> heldKeys;
 Qt::MouseButtons heldButtons;
 QPointF pointer;
 
+Qt::Key KeyOf(const QKeyEvent& event) {
+  // The right Alt key goes by three names, depending on the keyboard layout.
+  constexpr quint32 kRightAltScanCode = 108;
+  if (event.key() == Qt::Key_Hangul || event.nativeScanCode() == kRightAltScanCode) return Qt::Key_AltGr;
+  return event.key() == Qt::Key_Enter ? Qt::Key_Return : static_cast<Qt::Key>(event.key());
+}
+
 void NoteKey(const QKeyEvent& event) {
   if (event.isAutoRepeat()) return;
-  const Qt::Key key = event.key() == Qt::Key_Enter ? Qt::Key_Return : static_cast<Qt::Key>(event.key());
+  const Qt::Key key = KeyOf(event);
   if (event.type() == QEvent::KeyPress) {
     arriving.keysDown.append(key);
     heldKeys.insert(key);

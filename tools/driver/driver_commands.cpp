@@ -2,6 +2,7 @@
 #include <QJsonArray>
 
 #include "driver/driver.h"
+#include "hangul/hangul.h"
 #include "protocol/messages.h"
 #include "shell/scenes/scene_mgr.h"
 
@@ -17,6 +18,12 @@ double SecondsOf(const QJsonValue& value) {
   if (!value.isDouble() || value.toDouble() < 0 || value.toDouble() > kLongest)
     throw DriverError("step needs seconds");
   return value.toDouble();
+}
+
+QString Compose(const QString& keys) {
+  VuHangulLibrary::Hangul composer;
+  for (const QChar key : keys) composer.Input(key);
+  return composer.Text();
 }
 
 QJsonObject Describe(const SceneObject& object) {
@@ -48,6 +55,7 @@ QJsonObject Driver::Execute(const QJsonObject& command) {
 
 QJsonObject Driver::Answer(const QJsonObject& command) {
   if (command.contains("read")) return Describe(Resolve(TextOf(command, "read")));
+  if (command.contains("compose")) return {{"text", Compose(TextOf(command, "compose"))}};
   if (command.contains("screen")) return DescribeScreen(Texts());
   if (command.contains("sent")) return {{"texts", QJsonArray::fromStringList(TakeSent())}};
   if (command.contains("recode")) return {{"text", Recode(Packet(TextOf(command, "recode")))}};

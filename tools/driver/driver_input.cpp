@@ -117,7 +117,8 @@ void Driver::Type(const QString& ref, const QString& text) {
 }
 
 void Driver::Key(const QString& name) {
-  static const QHash<QString, QString> kOtherNames = {{"Enter", "Return"}, {"Escape", "Esc"}};
+  static const QHash<QString, QString> kOtherNames = {
+      {"Enter", "Return"}, {"Escape", "Esc"}, {"RightAlt", "Hangul"}};
   if (name == "Shift") return SendKey(Qt::Key_Shift, Qt::ShiftModifier, {});
   const QKeySequence sequence(kOtherNames.value(name, name));
   if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)

@@ -3,6 +3,7 @@
 #include <QSize>
 
 #include "platform/component.h"
+#include "shell/state/project_setting.h"
 
 // The hosting web page as the client sees it. This base is the stand-in for builds that no page hosts: it
 // gives fixed answers and ignores requests. A browser package installs its own with Use.
@@ -13,7 +14,8 @@ class JSWindowUtil {
   static JSWindowUtil* Instance() { return Current().get(); }
   static void Use(std::unique_ptr<JSWindowUtil> bridge) { Current() = std::move(bridge); }
 
-  virtual bool IsMobileWeb() const { return false; }
+  // No page is a phone's, unless the settings ask for a phone run.
+  virtual bool IsMobileWeb() const { return ProjectSetting::Instance()->testMobile; }
   virtual bool CheckingOrientation() const { return true; }
   virtual bool IsFullScreenMode() const { return false; }
   virtual bool IsWindowHidden() const { return false; }

@@ -38,7 +38,7 @@ Item {
                 id: body
                 anchors.fill: parent
                 anchors.margins: Theme.padding
-                anchors.topMargin: window.headerHeight + Theme.gap
+                anchors.topMargin: Theme.headerHeight + Theme.gap
             }
         }
     }

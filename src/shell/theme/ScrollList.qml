@@ -12,11 +12,14 @@ Flickable {
     // Above 1 the rows stand in a grid and take `cellWidth`.
     property alias columns: column.columns
     readonly property real cellWidth: (column.width - (columns - 1) * spacing) / columns
+    property alias color: ground.color
 
     clip: true
     contentHeight: column.height
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
+
+    children: Rectangle { id: ground; z: -1; width: list.width; height: list.height; color: "transparent" }
 
     flickableData: Grid {
         id: column

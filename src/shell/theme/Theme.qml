@@ -30,6 +30,7 @@ QtObject {
     readonly property int titleText: 46
 
     readonly property int controlHeight: 88
+    readonly property int headerHeight: 116
     readonly property int radius: 18
     readonly property int gap: 20
     readonly property int padding: 40

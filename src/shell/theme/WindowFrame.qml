@@ -5,7 +5,7 @@ import Cardroom.Shell
 Surface {
     id: frame
 
-    readonly property real headerHeight: 116
+    readonly property real headerHeight: Theme.headerHeight
     property alias title: title.text
     property alias icon: icon.name
     property alias closable: exit.visible

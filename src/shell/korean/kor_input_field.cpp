@@ -1,0 +1,41 @@
+#include "shell/korean/kor_input_field.h"
+
+#include "platform/device.h"
+#include "platform/stage.h"
+#include "shell/korean/gl_input_dlg.h"
+
+namespace {
+
+void ConvertBelow(const SceneObject& root) {
+  for (const SceneObject& object : root.Descendants()) {
+    if (!object.IsTextField() || object.Name().contains('_') || object.GetComponent<WebGLKorInputField>())
+      continue;
+    (new WebGLKorInputField)->AttachTo(object);
+  }
+}
+
+}  // namespace
+
+void WebGLKorInputField::SetUp() {
+  Object().On("released(QQuickMouseEvent*)", this, [this] { OpenDialog(); });
+}
+
+void WebGLKorInputField::OpenDialog() const {
+  const SceneObject field = Object();
+  if (field.Get<bool>("readOnly")) return;
+  const bool singleLine = field.Has("echoMode");
+  const bool masked = field.Get<int>("echoMode") != 0;
+  const auto hints = Qt::InputMethodHints::fromInt(field.Get<int>("inputMethodHints"));
+
+  GLInputDlg* const dialog = GLInputDlg::Instance();
+  dialog->inputField = field;
+  dialog->WindowOpen(masked ? ContentType::Password : ContentType::Standard,
+                     singleLine ? LineType::SingleLine : LineType::MultiLine, enterSubmit,
+                     !hints.testAnyFlags(Qt::ImhLatinOnly | Qt::ImhPreferLatin | Qt::ImhDigitsOnly));
+}
+
+void InputToGLInput::SetUp() {
+  if (Device::IsBrowser()) connect(&Stage::Instance(), &Stage::instantiated, this, ConvertBelow);
+}
+
+void InputToGLInput::Convert() { ConvertBelow(Stage::Instance().Root()); }
