@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
+import Cardroom.Dialogs
 import Cardroom.Lobby
 
 // Every window that opens over the whole lobby. A later one is drawn over an earlier one.
@@ -37,4 +38,5 @@ Item {
     // Boards
 
     // Operators
+    RemovalDialogs { objectName: "Removal" }
 }

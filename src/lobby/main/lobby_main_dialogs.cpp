@@ -1,4 +1,5 @@
 // LobbyMain: the ways into the dialogs.
+#include "dialogs/removal/force_out_user_dlg.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/settings/window_setup.h"
 #include "platform/input.h"
@@ -56,6 +57,7 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
 void LobbyMain::PressCasino() {}
 
 void LobbyMain::ReadOperatorKeys() {
+  if (Input::KeyDown(Qt::Key_F10)) Open<ForceOutUserDlg>();
   if (Input::KeyDown(Qt::Key_F8)) SceneMgr::Instance()->ChangeScene(kMonitorScene, false);
 }
 

@@ -45,6 +45,11 @@ bool CashTable::Receive(Session& session, const Packet& packet) {
   }
 }
 
+void CashTable::PutOut(const QString& shown_name) {
+  Table::PutOut(shown_name);
+  if (Idle()) WaitForHand(0);
+}
+
 void CashTable::BetweenHands() {
   for (const int seat : seating_.Occupied()) {
     Player& player = *seating_.seats[seat];
@@ -140,7 +145,7 @@ void CashTable::TopUp(Player& player) {
 void CashTable::CashOut(int seat) {
   const Player player = *seating_.seats[seat];
   Vacate(seat);
-  PayBack(*player.account, player.stack);
+  if (player.account) PayBack(*player.account, player.stack);
 }
 
 void CashTable::PayBack(Account& account, Money chips) {

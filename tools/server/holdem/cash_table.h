@@ -17,6 +17,7 @@ class CashTable : public CashRoom, public Table {
   int Join(Session& session, Money chips) override;
 
   bool Receive(Session& session, const Packet& packet) override;
+  void PutOut(const QString& shown_name) override;
 
  private:
   void BetweenHands() override;

@@ -21,6 +21,7 @@ struct Player {
   Session* session = nullptr;  // null while nobody plays the seat
   bool away = false;
   bool leaving = false;  // gives up the seat when the hand allows
+  bool put_out = false;  // by an operator: `leaving` cannot be taken back
   Money top_up = 0;      // asked for the next hand
 };
 

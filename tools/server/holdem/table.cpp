@@ -76,6 +76,15 @@ void Table::Remove(Session& session) {
   if (seat != kNoSeat) dealer_.NoteAbsence(seat);
 }
 
+void Table::PutOut(const QString& shown_name) {
+  std::vector<int> seats = seating_.Occupied();
+  std::erase_if(seats, [&](int seat) { return seating_.seats[seat]->name.section('_', 0, 0) != shown_name; });
+  if (seats.size() != 1) return;
+  Player& player = *seating_.seats[seats.front()];
+  player.leaving = player.put_out = true;
+  seating_.Broadcast(WRITE_PT_EXIT_PLAYER_NOTIFY(seats.front(), true));
+}
+
 void Table::SendSeats(Session& session) const {
   session.Send(SeatListMessage());
   for (int seat = 0; seat < seating_.Size(); ++seat) {
@@ -124,7 +133,7 @@ void Table::Vacate(int seat) {
 void Table::AskToLeave(Session& session, bool leave) {
   const int seat = seating_.SeatOf(session);
   if (leave && !dealer_.IsLive(seat)) return Remove(session);
-  if (seat == kNoSeat) return;
+  if (seat == kNoSeat || seating_.seats[seat]->put_out) return;
   seating_.seats[seat]->leaving = leave;
   seating_.Broadcast(WRITE_PT_EXIT_PLAYER_NOTIFY(seat, leave));
   session.Send(WRITE_PT_ROOMS_HOLD_ANS(leave));

@@ -99,7 +99,7 @@ bool Tournament::Receive(Session& session, const Packet& packet) {
 // An entrant keeps the seat, and may come back to it.
 void Tournament::OnDeparture(Session&, int seat) {
   if (seat == kNoSeat) return;
-  seating_.seats[seat]->leaving = false;
+  seating_.seats[seat]->leaving = seating_.seats[seat]->put_out;
   seating_.seats[seat]->away = true;
   seating_.Broadcast(WRITE_PT_HM_GAME_AWAY(seat, true));
 }
