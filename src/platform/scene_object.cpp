@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuick3DObject>
 #include <QSet>
+#include <span>
 
 #include "platform/component.h"
 #include "platform/log.h"
@@ -53,15 +54,17 @@ void CollectAll(QObject* object, QList<SceneObject>& found) {
   });
 }
 
-QObject* FindNamed(QObject* object, QStringView name) {
+// Of siblings with one name, the first that holds the rest of the path counts.
+QObject* FindNamed(QObject* object, std::span<const QStringView> path) {
+  if (path.empty()) return object;
   QObject* found = nullptr;
   ForEachChild(object, [&](QObject* child) {
     if (found) return;
     const QString childName = child->objectName();
     if (childName.isEmpty()) {
-      found = FindNamed(child, name);
-    } else if (childName == name) {
-      found = child;
+      found = FindNamed(child, path);
+    } else if (childName == path.front()) {
+      found = FindNamed(child, path.subspan(1));
     }
   });
   return found;
@@ -180,9 +183,8 @@ SceneObject SceneObject::Child(int index) const { return Children().value(index)
 int SceneObject::ChildCount() const { return static_cast<int>(Children().size()); }
 
 SceneObject SceneObject::Find(const QString& path) const {
-  QObject* found = Raw();
-  for (QStringView name : QStringView(path).split('/', Qt::SkipEmptyParts)) found = FindNamed(found, name);
-  return SceneObject(found);
+  const QList<QStringView> names = QStringView(path).split('/', Qt::SkipEmptyParts);
+  return SceneObject(FindNamed(Raw(), names));
 }
 
 SceneObject SceneObject::operator[](const QString& path) const {

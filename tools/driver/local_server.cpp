@@ -16,13 +16,15 @@ LocalServer::LocalServer(unsigned seed) : server(SeededSettings(seed)) { server.
 
 QStringList LocalServer::ClientOptions() const {
   QStringList options;
-  for (const char* key :
-       {"GameSetting.serverURL", "GameSetting.testServerURL", "WebSocketClientMgr.localServerURL"}) {
+  for (const char* key : {"GameSetting.serverURL", "GameSetting.testServerURL",
+                          "WebSocketClientMgr.localServerURL", "TournaCtrlMain.webURL"}) {
     options << "--set" << key + ("=" + server.SocketAddress());
   }
   for (const char* key : {"WWWRoot", "CasinoRoot", "testWWWRoot", "testCasinoRoot"}) {
     options << "--set" << QString("GameSetting.%1=%2").arg(key, server.WebRoot());
   }
+  options << "--set"
+          << "TournaCtrlMain.wwwURL=" + server.WebRoot();
   return options;
 }
 

@@ -3,28 +3,18 @@
 #include "link/channels.h"
 #include "link/web_socket_client_mgr.h"
 #include "platform/device.h"
+#include "protocol/tournament_codes.h"
+#include "shell/language/in_language.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/web/parse.h"
-#include "shell/web/www_located.h"
 
 namespace {
 
 enum LoginResult { kRejoinRoom = -10, kSuspended = -3, kWrongCredentials = -2, kAlreadySignedIn = -1 };
 enum NoticeKind { kNoticeLine = 0, kMaintenance = 1, kAlertNotice = 2, kOtherAlertNotice = 20 };
-enum TournamentCall {
-  kFiveMinutes = 0,
-  kOneMinute = 1,
-  kStarted = 2,
-  kCancelled = 5,
-  kEnter = 10,
-  kNotListed = 11
-};
-
-// Tournament messages number the short-deck game differently from everything else.
-constexpr int kTournamentShortDeck = 2;
 
 constexpr char kUnreadableAnswer[] = "로그인 정보를 읽을 수 없습니다.\n다시 시도해 주세요.";
 
@@ -62,14 +52,10 @@ void EnterTournament(const S_PT_HM_TOUR_USER_READY& call) {
   gameSlot.tournaMent = true;
   gameSlot.roomNum = call.room_index;
   gameSlot.slot = call.slot;
-  gameSlot.holdemType = call.holdemtype == kTournamentShortDeck ? HoldemType::ShortDeck
-                                                                : static_cast<HoldemType>(call.holdemtype);
+  gameSlot.holdemType = call.holdemtype == Tourna::kShortDeck ? HoldemType::ShortDeck
+                                                              : static_cast<HoldemType>(call.holdemtype);
   SceneMgr::Instance()->ChooseTable(HoldemType::Normal);
   SceneMgr::Instance()->ChangeScene(kTableScene, /*fade=*/true);
-}
-
-QString InLanguage(const char* korean, const char* mongolian) {
-  return WWWLocated::IsMongolian() ? mongolian : korean;
 }
 
 }  // namespace
@@ -167,27 +153,27 @@ void LobbyGlobalWindow::OnNotice(const S_PT_NOTICE_MSG& notice) {
 
 void LobbyGlobalWindow::OnTournamentCall(const S_PT_HM_TOUR_USER_READY& call) {
   switch (call.flag) {
-    case kFiveMinutes:
+    case Tourna::kFiveMinutes:
       emit topMessage(
           InLanguage("토너먼트 시작 5분전 입니다.\n입장 준비해 주세요.", "Тэмцээн эхлэхэд 5 минут үлдлээ."));
       break;
-    case kOneMinute:
+    case Tourna::kOneMinute:
       emit topMessage(
           InLanguage("토너먼트 시작 1분전 입니다.\n행운이 함께 하십시요.", "Тэмцээн эхлэхэд 1мин үлдлээ."));
       break;
-    case kStarted: {
+    case Tourna::kStarted: {
       const QString text = InLanguage("토너먼트 시작했습니다.\n입장해 주세요.", "Тэмцээн эхэлсэн.");
       Alert(text);
       emit topMessage(text);
       break;
     }
-    case kCancelled:
+    case Tourna::kCancelled:
       Alert("신청인원 미달로 토너먼트가 취소됬습니다.\n다음 게임을 신청해 주세요.");
       break;
-    case kEnter:
+    case Tourna::kTakeYourSeat:
       EnterTournament(call);
       break;
-    case kNotListed:
+    case Tourna::kNotOnTheList:
       Alert(InLanguage("신청서에 없습니다. 관리자에게 문의하세요", "Enter Fail"));
       break;
     default:

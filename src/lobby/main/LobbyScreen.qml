@@ -70,6 +70,7 @@ Item {
         height: screen.windowBottom - y
         buttons: selector
         dialogs: dialogs
+        moneyLabel: header.money
     }
     BannerPanel { id: banner; objectName: "Banner"; anchors.fill: windows }
 

@@ -9,6 +9,7 @@ Item {
 
     required property GameSelector buttons
     required property LobbyDialogs dialogs
+    required property Item moneyLabel
     // In the order of the buttons.
     readonly property var holders: [holdem, matgo, sitAndGo, tournament]
 
@@ -22,7 +23,12 @@ Item {
 
     MatgoRooms { id: matgo; objectName: "Matgo"; openButtonLink: area.buttons.matgo; buyin: area.dialogs.buyin }
 
-    Item { id: sitAndGo; objectName: "SitAndGo" }
+    SitAndGoWindow { id: sitAndGo; objectName: "SitAndGo"; openButtonLink: area.buttons.sitAndGo }
 
-    Item { id: tournament; objectName: "Tournament" }
+    TournamentWindow {
+        id: tournament
+        objectName: "Tournament"
+        openButtonLink: area.buttons.tournament
+        moneyText: area.moneyLabel
+    }
 }

@@ -1,3 +1,4 @@
+#include "protocol/sit_and_go.h"
 #include "protocol/packet_writer.h"
 #include "server/packed_text.h"
 #include "server/tournament/freezeout.h"
@@ -5,8 +6,7 @@
 namespace server {
 namespace {
 
-enum SitAndGoMessage { kAskForList = 1102, kList = 1103, kJoin = 1104, kJoinResult = 1105 };
-enum Refusal { kCannotEnter = -1, kTooPoor = -2, kUnderWay = -3 };
+using enum SitGoProtocol::Refusal;
 
 constexpr double kSecondsToGather = 6;  // after the last arrival
 constexpr double kSecondsToFirstHand = 1.5;
@@ -89,21 +89,21 @@ class SitAndGoRooms {
       rules.prize_pool = rules.fee * rules.seats;
       games_.emplace_back(server, std::move(rules));
     }
-    server.On(kAskForList, std::bind_front(&SitAndGoRooms::SendList, this));
-    server.On(kJoin, std::bind_front(&SitAndGoRooms::Join, this));
+    server.On(SitGoProtocol::PT_REQ_ROOMINFO, std::bind_front(&SitAndGoRooms::SendList, this));
+    server.On(SitGoProtocol::PT_JOIN_ROOM, std::bind_front(&SitAndGoRooms::Join, this));
   }
 
  private:
   void SendList(Session& session, const Packet&) const {
     QString list;
     for (const SitAndGo& game : games_) list += game.Record() + '^';
-    session.Send(PacketWriter(kList).Add("data", list).ToText());
+    session.Send(PacketWriter(SitGoProtocol::PT_SEND_ROOMINFO).Add("data", list).ToText());
   }
 
   void Join(Session& session, const Packet& packet) {
     const int row = packet.Int("room_num");
     const int result = row >= 0 && row < std::ssize(games_) ? games_[row].Join(session) : kCannotEnter;
-    session.Send(PacketWriter(kJoinResult).Add("result", result).ToText());
+    session.Send(PacketWriter(SitGoProtocol::PT_JOIN_ROOM_RESULT).Add("result", result).ToText());
   }
 
   std::deque<SitAndGo> games_;

@@ -13,16 +13,9 @@ constexpr int kSecondsOpen = 30;  // after the latest registration
 constexpr double kSecondsToFirstHand = 2;
 constexpr double kSecondsForLatecomers = 15;
 
-enum Call : short { kStarted = 2, kTakeYourSeat = 10, kNotOnTheList = 11 };
+using enum Tourna::Call;
+using enum Tourna::EntryCheck;
 enum Farewell : short { kInTheMoney = -2, kOut = -1 };
-enum EntryCheck {
-  kAlreadyPlaying = -8,
-  kEliminated = -6,
-  kClosed = -5,
-  kNoGame = -1,
-  kMayEnter = 1,
-  kNoted = 3
-};
 
 constexpr short kHeadCountPage = -1;
 
@@ -179,7 +172,7 @@ void Tournament::CheckEntry(Session& session, const Packet& packet) const {
     if (!edition->Entered(session.account)) return edition->closed ? kClosed : kNoGame;
     if (edition->Done() || seating_.SeatOf(*session.account) == kNoSeat) return kEliminated;
     if (session.room) return kAlreadyPlaying;
-    return request.flag == 1 ? kMayEnter : kNoted;
+    return request.flag == Tourna::kToEnter ? kMayEnter : kNoted;
   };
   session.Send(WRITE_PT_HM_TOUR_GAMING_CHECK(judge(), request.flag, request.holdemtype));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/tournament_codes.h"
 #include "server/tournament/freezeout.h"
 
 namespace server {
@@ -26,16 +27,7 @@ class Tournament : public Freezeout {
     }
   };
 
-  // The values are the replies of the registration page.
-  enum class Registration {
-    kNotOpen = -11,
-    kNotAllowed = -4,
-    kOver = -3,
-    kFull = -2,
-    kTooPoor = -1,
-    kEnteredOrClosed = 0,
-    kAccepted = 1,
-  };
+  using Registration = Tourna::Registration;
 
   explicit Tournament(Server& server);
 
