@@ -98,7 +98,7 @@ WebSocket::~WebSocket() {
   ++activity;
   std::erase(All(), this);
   connection_->Detach();
-  thread_->Post([connection = connection_] { connection->Close(); });
+  thread_->Post([connection = std::move(connection_)] { connection->Close(); });
 }
 
 bool WebSocket::Send(const QString& text) {

@@ -7,6 +7,7 @@
 #include "link/web_socket_client_mgr.h"
 #include "link/web_socket_packet.h"
 #include "protocol/messages.h"
+#include "server/server.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -129,6 +130,22 @@ TEST_F(ChannelTest, TheHeartbeatGoesOutEveryEightSeconds) {
   Step(8.7);
   const QString heartbeat = "{\n  \"protocol\": 1,\n  \"flag\": 0\n}";
   EXPECT_THAT(driver->TakeSent(), ElementsAre(heartbeat, heartbeat));
+}
+
+TEST_F(ChannelTest, TheLocalServersTextsAlwaysArriveInTheVeryNextFrame) {
+  server::Timer timer(Server().clock);
+  Server().On(
+      PT_WRITE_GAME_LOG,
+      [&timer](server::Session& session, const Packet& packet) {
+        session.Send(packet.Source());
+        timer.Start(Driver::kFrameSeconds / 2, [&session] { session.Send(WRITE_PT_WRITE_GAME_LOG("timed")); });
+      },
+      server::Server::Access::kAnybody);
+  for (int frame = 0; frame < 200; ++frame) {
+    Channel(0).Send(WRITE_PT_WRITE_GAME_LOG("echo"));
+    driver->StepFrame();
+    ASSERT_THAT(std::exchange(recorder->texts, {}), ElementsAre("echo", "timed"));
+  }
 }
 
 TEST_F(ChannelTest, AnyBytesAreHarmless) {
