@@ -138,7 +138,8 @@ TEST_F(ChannelTest, TheLocalServersTextsAlwaysArriveInTheVeryNextFrame) {
       PT_WRITE_GAME_LOG,
       [&timer](server::Session& session, const Packet& packet) {
         session.Send(packet.Source());
-        timer.Start(Driver::kFrameSeconds / 2, [&session] { session.Send(WRITE_PT_WRITE_GAME_LOG("timed")); });
+        timer.Start(Driver::kFrameSeconds / 2,
+                    [&session] { session.Send(WRITE_PT_WRITE_GAME_LOG("timed")); });
       },
       server::Server::Access::kAnybody);
   for (int frame = 0; frame < 200; ++frame) {
