@@ -1,6 +1,6 @@
 #include "holdem/betting/betting_element.h"
 
-#include "shell/my_info.h"
+#include "shell/state/my_info.h"
 
 void BettingElement::ActiveCheck() const {
   checkButton.SetActive(true);

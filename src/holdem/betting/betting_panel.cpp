@@ -7,10 +7,10 @@
 #include "link/channels.h"
 #include "platform/audio.h"
 #include "platform/input.h"
-#include "shell/game_setting.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
-#include "shell/scene_mgr.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
+#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void BettingPanel::Create(int channel, PlayerCtrl* player) {
 }
 
 void BettingPanel::SetBettingElement() {
-  const bool phone = MyInfo::Instance().isMobile && bettingElements.size() > 1;
+  const bool phone = MyInfo::Instance()->isMobile && bettingElements.size() > 1;
   bettingElement = bettingElements[phone ? 1 : 0].GetComponent<BettingElement>();
 }
 
@@ -152,7 +152,7 @@ void BettingPanel::WindowOpen(bool shown) {
   dragging_ = false;
   StopAllRoutines();
   bettingElement->Object().SetActive(shown);
-  if (betType == Velm2 && MyInfo::Instance().isMobile) {
+  if (betType == Velm2 && MyInfo::Instance()->isMobile) {
     playerCtrl_->Object().SetAnchoredPosition(playerStartPos_ + (shown ? kPhoneSeatLift : QPointF()));
   }
   if (!shown) {
@@ -209,7 +209,7 @@ void BettingPanel::TimeOut() {
 void BettingPanel::LeaveWhenAwayTooLong() const {
   if (!playerCtrl_->GetAwayCtrl()->IsAwayOut()) return;
   SendOn(index, WRITE_PT_EXIT_PLAYER_NOTIFY(gameSlot_->slot, 1));
-  SceneMgr::Instance()->ChangeScene(SceneMgr::kLobby, true);
+  SceneMgr::Instance()->ChangeScene(kLobbyScene, true);
 }
 
 void BettingPanel::SetPreFold(bool offered) const {

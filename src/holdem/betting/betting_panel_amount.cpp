@@ -5,7 +5,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/my_info.h"
+#include "shell/state/my_info.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "holdem/chips/ln_tween.h"
 #include "platform/random.h"
 #include "platform/space/physics.h"
-#include "shell/project_info.h"
+#include "shell/state/project_info.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ QList<SpaceObject> LnPlayerChipCtrl::Stack(QQmlComponent* pattern, const QList<S
 void LnPlayerChipCtrl::AddMoney(double m) {
   money += m;
   rootObj.SetPosition(startChipPos);
-  const float size = ProjectInfo::Instance().orientation == GameSetting::Potrait ? kPortraitChipScale : 1;
+  const float size = ProjectInfo::Instance()->IsPortrait() ? kPortraitChipScale : 1;
   const QList<SpaceObject> chips = Stack(chipPack->chip3dPref, PicturesFor(money), {2, 0.8f, 0.4f}, size);
   for (int i = 0; i < chips.size(); ++i) Drop(chips[i], -addFoward * static_cast<float>(std::min(i, kHardestPush)));
   addFoward = {};

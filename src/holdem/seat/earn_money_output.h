@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/image_number.h"
+#include "shell/widgets/image_number.h"
 
 // The amount that a seat has won or lost. The pop-up is its object's first child.
 class EarnMoneyOutput : public Component {

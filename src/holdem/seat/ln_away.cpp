@@ -2,7 +2,8 @@
 
 #include "link/channels.h"
 #include "protocol/messages.h"
-#include "shell/game_slot.h"
+#include "shell/language/multi_language_to_scene.h"
+#include "shell/state/game_slot.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void LnAway::AddCount() {
   ++count;
 }
 
-void LnAway::UpdateUI() const { Object().SetText(QString("%1판후에 나갑니다.").arg(kHandsAllowedAway - count)); }
+void LnAway::UpdateUI() const { Object().SetText(TranslateLabel("{0}판후에 나갑니다.").replace("{0}", QString::number(kHandsAllowedAway - count))); }
 
 bool LnAway::IsAwayOut() const { return count >= kHandsAllowedAway && IsSwitchedOn(); }
 

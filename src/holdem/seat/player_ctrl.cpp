@@ -6,10 +6,10 @@
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
 #include "protocol/messages.h"
-#include "shell/avatar_sex.h"
-#include "shell/game_setting.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
+#include "shell/packs/avatar_sex.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr float kTurnGrowth = 0.04f;
 constexpr float kTurnGrowthSeconds = 0.5f;
 constexpr float kChatSeconds = 5;
 constexpr float kEmojiSeconds = 2;
-constexpr int kFemale = 1;
 
 struct ActionWords {
   QString voice;
@@ -50,7 +49,7 @@ void PlayerCtrl::CreatePlayer(QQmlComponent* cardpref, int packetindex) {
   packetIndex = packetindex;
   cardTot = gameSlot->cardTot;
   FindParts();
-  if (GameSetting::Instance()->orientation == GameSetting::Potrait) {
+  if (GameSetting::Instance()->orientation == GameSetting::Orientation::Potrait) {
     bossImg.SetScale(kPortraitMarkScale);
     blindImg.SetScale(kPortraitMarkScale);
   }
@@ -118,11 +117,11 @@ void PlayerCtrl::AddPlayer(const QString& username, int avata, double stack, int
   moneyText.SetText(MyInfo::GetMoneyString(stack));
 
   avatar = avata;
-  if (avata >= 0 && avata < PackSize("Avata")) {
+  if (avata >= 0 && avata < Pack("Avata").GetCountSprite()) {
     avataImg.SetSprite(PackSprite("Avata", avata));
     avataRoot.SetActive(true);
   }
-  if (GameSetting::Instance()->useAvatarFlag && PackSize("Flag") > 0) {
+  if (GameSetting::Instance()->useAvatarFlag && Pack("Flag").GetCountSprite() > 0) {
     flagImg.SetSprite(PackSprite("Flag", nation));
     flagImg.SetActive(true);
   }
@@ -130,7 +129,7 @@ void PlayerCtrl::AddPlayer(const QString& username, int avata, double stack, int
   die = allin = open = false;
   reserveButton.SetActive(false);
   OffReservedButton();
-  if (MyInfo::Instance().manager > 0) {
+  if (MyInfo::Instance()->manager > 0) {
     const SceneObject historyButton = Object().Find("ButtonHistory");
     historyButton.SetActive(true);
     historyButton.OnClick(this, [this] { PressHistory(); });
@@ -222,7 +221,7 @@ void PlayerCtrl::SetBaloonTexts(const QString& label, const QString& amount) con
 
 void PlayerCtrl::Speak(const QString& word) const {
   const AvatarSex* const sexes = AvatarSex::Instance();
-  const bool female = sexes && sexes->IsExist(avatar) && sexes->GetSex(avatar) == kFemale;
+  const bool female = sexes && sexes->IsExist(avatar) && sexes->GetSex(avatar) == AvatarSex::kFemale;
   PlayTableSound((female ? "mw_" : "mm_") + word);
 }
 

@@ -6,11 +6,11 @@
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
 #include "protocol/messages.h"
-#include "shell/g_alert_box.h"
-#include "shell/game_setting.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
-#include "shell/www_located.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
+#include "shell/web/www_located.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "holdem/seat/player_ctrl.h"
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/table_packs.h"
-#include "shell/game_setting.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "holdem/seat/player_ctrl.h"
 #include "link/channels.h"
 #include "protocol/messages.h"
-#include "shell/g_alert_box.h"
-#include "shell/game_slot.h"
-#include "shell/www_located.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/state/game_slot.h"
+#include "shell/web/www_located.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "holdem/seat/player_ctrl.h"
 #include "holdem/table/table_packs.h"
 #include "platform/http.h"
-#include "shell/g_alert_box.h"
-#include "shell/game_setting.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
-#include "shell/resource_pack.h"
-#include "shell/www_located.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
+#include "shell/packs/resource_pack.h"
+#include "shell/web/www_located.h"
 
 namespace {
 
@@ -43,10 +43,8 @@ void PlayerCtrl::ClearEffects() const {
 void PlayerCtrl::SetWinner() const {
   if (!loadDone) return;
   winnerAni.SetActive(true);
-  const ResourcePack* const effects = ResourcePackManager::Instance().GetByName("WinFx");
-  if (!effects) return;
   const SpaceObject anchor = PlayerChipRoot::Anchor(gameSlot->playerChipRoot, index, 0);
-  const SpaceObject effect = SceneObject::Instantiate(effects->GetByHandelObject(0), gameSlot->_3dRoot);
+  const SpaceObject effect = SceneObject::Instantiate(Pack("WinFx").GetByHandelObject(0), gameSlot->_3dRoot);
   effect.SetLocalScale(kWinFxScale);
   effect.SetPosition(anchor.Position() + kWinFxAdvance * anchor.Forward());
 }
@@ -81,7 +79,7 @@ Routine PlayerCtrl::IEarnMoneyOutput() {
 }
 
 void PlayerCtrl::PressHistory() {
-  if (GetUserName().isEmpty() || MyInfo::Instance().manager <= 0) return;
+  if (GetUserName().isEmpty() || MyInfo::Instance()->manager <= 0) return;
   const SceneObject popUp = At("HistoryPanel");
   popUp.SetActive(!popUp.IsActive());
   if (!popUp.IsActive()) return;

@@ -7,9 +7,9 @@
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
 #include "platform/device.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
-#include "shell/scene_mgr.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
+#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ void DealerCtrl::RoomOut() {
     ClearPot();
   }
   Log::Info("RoomOut");
-  SceneMgr::Instance()->ChangeScene(SceneMgr::kLobby, true);
+  SceneMgr::Instance()->ChangeScene(kLobbyScene, true);
 }
 
 void DealerCtrl::GameReset(bool initdie) {

@@ -4,8 +4,8 @@
 #include "holdem/table/message_checks.h"
 #include "link/channels.h"
 #include "platform/random.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "holdem/betting/betting_panel.h"
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/message_checks.h"
-#include "shell/game_slot.h"
+#include "shell/state/game_slot.h"
 
 namespace {
 

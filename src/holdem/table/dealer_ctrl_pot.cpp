@@ -2,7 +2,7 @@
 #include "holdem/chips/ln_tween.h"
 #include "holdem/chips/player_chip_root.h"
 #include "holdem/table/dealer_ctrl.h"
-#include "shell/game_slot.h"
+#include "shell/state/game_slot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/message_checks.h"
 #include "link/channels.h"
-#include "shell/game_slot.h"
+#include "shell/state/game_slot.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // DealerCtrl: who sits where.
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/message_checks.h"
-#include "shell/game_slot.h"
-#include "shell/my_info.h"
+#include "shell/state/game_slot.h"
+#include "shell/state/my_info.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void DealerCtrl::ReadSeatList(const QString& data) const {
   }
 
   for (const Occupant& occupant : occupants) {
-    if (occupant.name != MyInfo::Instance().userNick) continue;
+    if (occupant.name != MyInfo::Instance()->userNick) continue;
     gameSlot->slot = occupant.seat;
     gameSlot->preSlot = -1;
   }
@@ -138,7 +138,7 @@ void DealerCtrl::ReadReservations(const QString& data) const {
       SeatOf(serverSeat).SitReserved(names[serverSeat]);
     }
   }
-  const QString& ownName = MyInfo::Instance().userNick;
+  const QString& ownName = MyInfo::Instance()->userNick;
   if (ownName.isEmpty() || !names.contains(ownName)) return;
   for (const PlayerCtrl* seat : playerCtrl) seat->SitVisible(false);
 }

@@ -4,7 +4,8 @@
 #include "link/channels.h"
 #include "platform/audio.h"
 #include "protocol/messages.h"
-#include "shell/my_info.h"
+#include "shell/language/multi_language_to_scene.h"
+#include "shell/state/my_info.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void EventBossShot::ReadPacketUpdate(const Packet& packet, int) {
 }
 
 void EventBossShot::ShowBanner(int multiple, int chips) const {
-  bossShotRoot["Text1"].SetText(QString("SB %1배").arg(multiple));
+  bossShotRoot["Text1"].SetText(TranslateLabel("SB {0}배").replace("{0}", QString::number(multiple)));
   bossShotRoot.SetActive(true);
   if (bossShotDone) bossShotDone(chips);
   LayFelt(_3dRoot, kBossShotFelt);

@@ -5,12 +5,12 @@
 #include "link/channels.h"
 #include "link/game_log.h"
 #include "protocol/packet_writer.h"
-#include "shell/g_alert_box.h"
-#include "shell/game_slot.h"
-#include "shell/js_window_util.h"
-#include "shell/my_info.h"
-#include "shell/project_info.h"
-#include "shell/scene_mgr.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/state/game_slot.h"
+#include "shell/screen/page_bridge.h"
+#include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
+#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -27,19 +27,19 @@ const QList<int> kSeatCounts{9, 6, 3};
 void GameCtrl::SetUp() {
   if (SceneMgr::Instance()) SceneMgr::Instance()->FadeOut();
   GameLog::use = true;
-  GameLog::SetRoot("GameLog");
+  GameLog::SetRoot();
 }
 
 void GameCtrl::OnEnable() { StartRoutine(CreateDone()); }
 
 void GameCtrl::OnDisable() {
-  if (ownManagerLevel_) MyInfo::Instance().manager = *std::exchange(ownManagerLevel_, {});
+  if (ownManagerLevel_) MyInfo::Instance()->manager = *std::exchange(ownManagerLevel_, {});
 }
 
 Routine GameCtrl::CreateDone() {
-  MyInfo& user = MyInfo::Instance();
+  MyInfo& user = *MyInfo::Instance();
   if (user.tournaMent) index = user.tournaChanel;
-  if (ProjectInfo::Instance().directGame) ownManagerLevel_ = std::exchange(user.manager, 1);
+  if (ProjectInfo::Instance()->directGame) ownManagerLevel_ = std::exchange(user.manager, 1);
   user.whereIam = WhereIAm::Game;
   gameSlot = &SlotOf(index);
   gameSlot->Init();
@@ -56,7 +56,7 @@ Routine GameCtrl::CreateDone() {
   co_await Wait(kBuildPauseSeconds);
   dealerCtrl->loadDone = true;
   co_await AnnounceArrival();
-  if (Device::IsBrowser()) JSWindowUtil::ScreenOn();
+  if (Device::IsBrowser()) JSWindowUtil::Instance()->ScreenOn();
 }
 
 void GameCtrl::GameStart() {

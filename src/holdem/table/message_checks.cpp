@@ -2,7 +2,7 @@
 
 #include "holdem/betting/race_attrib.h"
 #include "holdem/chips/ln_player_chip_ctrl.h"
-#include "shell/game_slot.h"
+#include "shell/state/game_slot.h"
 
 namespace {
 

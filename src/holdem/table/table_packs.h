@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/assets.h"
+#include "shell/packs/resource_pack.h"
 
 // The table's pictures and sounds. They are looked up at every use, so a new choice of deck shows at once.
 
-// Empty when there is no such pack or picture.
-Sprite PackSprite(const QString& pack, int index);
-int PackSize(const QString& pack);
 Sprite CardFace(int card);
 Sprite CardBack();
 

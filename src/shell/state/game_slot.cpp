@@ -1,5 +1,6 @@
 #include "shell/state/game_slot.h"
 
+#include "platform/space/space.h"
 #include "shell/state/my_info.h"
 #include "shell/web/www_located.h"
 
@@ -55,12 +56,7 @@ int GameSlot::GetConvertSlot(int index) const {
 }
 
 void GameSlot::SetWorldToScreen(const SceneObject& tr, QVector3D pos, QPointF addp) const {
-  if (camera.Size().isEmpty()) return;
-  QVector3D inView;
-  QMetaObject::invokeMethod(camera.Raw(), "mapFrom3DScene", Q_RETURN_ARG(QVector3D, inView),
-                            Q_ARG(QVector3D, pos));
-  const QPointF fromCentre(inView.x() / camera.Size().width() - 0.5,
-                           0.5 - inView.y() / camera.Size().height());
+  const QPointF fromCentre = Space::WorldToViewport(pos) - QPointF(0.5, 0.5);
   tr.SetAnchoredPosition(
       QPointF(fromCentre.x() * canvas.Size().width(), fromCentre.y() * canvas.Size().height()) + addp);
 }

@@ -48,14 +48,13 @@ class GameSlot : public Component {
   FIELD(int, directRoomNum, -1)
   FIELD(bool, passwordRoom)
 
-  // Objects of the table scene, which sets them when it is built. `camera` is the 3D view.
+  // Objects of the table scene, which sets them when it is built.
   OBJECT_FIELD(_3dRoot)
   OBJECT_FIELD(decPos)
   OBJECT_FIELD(playerChipRoot)
   OBJECT_FIELD(dealerChipRoot)
   OBJECT_FIELD(chipPack)
   OBJECT_FIELD(canvas)
-  OBJECT_FIELD(camera)
 
   Q_INVOKABLE void GameReset();
   Q_INVOKABLE void Init();
