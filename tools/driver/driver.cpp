@@ -35,6 +35,12 @@ class SteppedAnimations : public QAnimationDriver {
 
 namespace {
 
+double ThreadSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
 constexpr QSize kDisplaySize(1920, 1080);
 
 // Nobody watches, so frames are drawn only for a screenshot.
@@ -110,8 +116,10 @@ void Driver::StepFrame() {
     local_->server.clock.Advance(kFrameSeconds);
     Settle();
   }
+  const double started = ThreadSeconds();
   client_->stage.RunFrame(kFrameSeconds);
   if (animations_->isRunning()) animations_->advance();
+  frameWork_ = ThreadSeconds() - started;
   LayOut();
 }
 

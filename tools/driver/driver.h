@@ -48,6 +48,8 @@ class Driver {
 
   void Step(double seconds);
   void StepFrame();
+  // The processor time, in seconds, of the client's own share of the last frame: neither server nor drawing.
+  double FrameWork() const { return frameWork_; }
 
   // Each of these throws DriverError.
   SceneObject Resolve(const QString& ref) const;
@@ -88,6 +90,7 @@ class Driver {
   void Settle();
   void LayOut();
 
+  double frameWork_ = 0;
   QTemporaryDir freshHome_;
   std::unique_ptr<QGuiApplication> qt_;
   std::unique_ptr<SteppedAnimations> animations_;
