@@ -1,5 +1,6 @@
-// The client's own work in each frame of full nine-seat hands against the local server: dispatch, updates, routines,
-// physics and animations, without drawing. The counters are shares of a 60 Hz frame; the aim for "p99" is under 1/8.
+// The client's own work in each frame of full nine-seat hands against the local server: dispatch, updates,
+// routines, physics and animations, without drawing. The counters are shares of a 60 Hz frame; the aim for
+// "p99" is under 1/8.
 
 #include <benchmark/benchmark.h>
 

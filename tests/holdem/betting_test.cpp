@@ -7,14 +7,17 @@ namespace {
 class Betting : public HoldemTest {
  protected:
   void OpenWith(const QString& layout, HoldemType game = HoldemType::Normal, QStringList options = {}) {
-    OpenTable(6, game, options << "--set" << "BettingPanel.betType=" + layout);
+    OpenTable(6, game,
+              options << "--set"
+                      << "BettingPanel.betType=" + layout);
     Deal(game == HoldemType::Omaha ? QList<short>{1, 2, 3, 4} : QList<short>{1, 2});
   }
 
   // The pot holds 300.
   void Ask(double call = 100, double stack = 10000, double leastRaise = 200) {
     Receive(WRITE_PT_HM_SEQUENCE(kOwnSeat, 0));
-    Receive(WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(kOwnSeat, 0, call == 0, call > 0, 100, call, leastRaise, 300, stack, 0, call, 1, 0));
+    Receive(WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(kOwnSeat, 0, call == 0, call > 0, 100, call, leastRaise, 300,
+                                               stack, 0, call, 1, 0));
   }
 
   void Press(const QString& control) { Click(QString("BettingPanel.bettingElement/%1").arg(control)); }
@@ -32,7 +35,8 @@ struct Layout {
 class EveryLayout : public Betting, public testing::WithParamInterface<Layout> {};
 
 TEST_P(EveryLayout, SendsEachDecisionOnceAndCloses) {
-  OpenWith(GetParam().name, HoldemType::Normal, {"--set", GetParam().phone ? "platform=phone" : "platform=desktop"});
+  OpenWith(GetParam().name, HoldemType::Normal,
+           {"--set", GetParam().phone ? "platform=phone" : "platform=desktop"});
   const struct {
     double call;
     QStringList presses;
@@ -66,7 +70,7 @@ TEST_F(Betting, AmountsKeepToTheBlindAndTheLimits) {
   EXPECT_EQ(Panel().money, 100);
   Press("Pot13");
   EXPECT_EQ(Panel().money, 200);
-  driver->Scroll(At("BettingElement.betMoney"), 1);
+  driver->Scroll(At("BettingElement.plusButton"), 1);
   Step(0.1);
   EXPECT_EQ(Panel().money, 250);
 
@@ -86,7 +90,7 @@ TEST_F(Betting, AmountsKeepToTheBlindAndTheLimits) {
 
 TEST_F(Betting, OmahaIsLimitedByThePot) {
   OpenWith("Velm2", HoldemType::Omaha);
-  for (const auto [stack, limit] : {std::pair(10000, 500), std::pair(400, 400)}) {
+  for (const auto& [stack, limit] : {std::pair(10000, 500), std::pair(400, 400)}) {
     Ask(100, stack);
     Press("Allin");
     EXPECT_EQ(Panel().money, limit);
@@ -108,7 +112,8 @@ TEST_F(Betting, TheBarRunsFromTheLeastRaiseAtItsBottomToAllInAtItsTop) {
   OpenWith("Base");
   Ask();
   Press("RaiseOpen");
-  for (const auto [fromTop, amount] : {std::pair(0.01, 10000), std::pair(0.5, 7100), std::pair(0.999, 200)}) {
+  for (const auto& [fromTop, amount] :
+       {std::pair(0.01, 10000), std::pair(0.5, 7100), std::pair(0.999, 200)}) {
     driver->Click(At("BettingElement.bar"), {0.5, fromTop});
     Step(0.1);
     EXPECT_NEAR(Panel().money, amount, 100);
@@ -118,7 +123,7 @@ TEST_F(Betting, TheBarRunsFromTheLeastRaiseAtItsBottomToAllInAtItsTop) {
 
 TEST_F(Betting, PreFoldChecksWhenThatIsFreeAndFoldsOtherwise) {
   OpenWith("Velm2");
-  for (const auto [call, choice] : {std::pair(0, RaceAttrib::_check), std::pair(100, RaceAttrib::_die)}) {
+  for (const auto& [call, choice] : {std::pair(0, RaceAttrib::_check), std::pair(100, RaceAttrib::_die)}) {
     Receive(WRITE_PT_HM_SEQUENCE(0, 0));
     Click("LnPreFoldButton.toggle");
     Ask(call);

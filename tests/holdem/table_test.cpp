@@ -41,9 +41,11 @@ TEST_F(Table, EachKindOfTableAnnouncesItsArrival) {
   MainSlot().roomNum = 7;
   EXPECT_THAT(arrive(), ElementsAre(eventState, WRITE_PT_ROOM_JOIN_DONE(0, 4), WRITE_PT_TABLE_READ_GAME(0)));
   MainSlot().sitAndGo = 1;
-  EXPECT_THAT(arrive(), ElementsAre(eventState, R"({"protocol":1107,"room_num":7})", WRITE_PT_ROOM_JOIN_DONE(0, 4)));
+  EXPECT_THAT(arrive(),
+              ElementsAre(eventState, R"({"protocol":1107,"room_num":7})", WRITE_PT_ROOM_JOIN_DONE(0, 4)));
   MainSlot().tournaMent = MainSlot().tournaMgr = true;
-  EXPECT_THAT(arrive(), ElementsAre(WRITE_PT_HM_TOUR_BREAKTIME_CHECK(0), eventState, WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 10, 0)));
+  EXPECT_THAT(arrive(), ElementsAre(WRITE_PT_HM_TOUR_BREAKTIME_CHECK(0), eventState,
+                                    WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 10, 0)));
 }
 
 TEST_F(Table, DirectModeMakesAnOperatorOnlyWhileItLasts) {
@@ -116,7 +118,8 @@ TEST_F(Table, ArrivingMidHandShowsBacksTheBoardThePotAndTheButton) {
   Receive(WRITE_PT_HM_READ_GAME(2, 0, {}, {}, {}, {}, {}, {}, {}, {60, -1, 60, 60, 60}, 0));
   for (int seat = 0; seat < 6; ++seat) EXPECT_FALSE(Seat(seat).bossImg.IsActive()) << "nobody is in the hand";
 
-  Receive(WRITE_PT_HM_READ_GAME(1, 0, {0, 1, 0, 0, 1}, {}, {}, {}, {}, {}, {700, -1, 50}, {7, 8, 9, 10, 60}, 0));
+  Receive(
+      WRITE_PT_HM_READ_GAME(1, 0, {0, 1, 0, 0, 1}, {}, {}, {}, {}, {}, {700, -1, 50}, {7, 8, 9, 10, 60}, 0));
   EXPECT_THAT(FacesIn(At("CommunityCards")), ElementsAre(7, 8, 9, 10));
   EXPECT_THAT(FacesIn(At("GameCtrl")), IsEmpty());
   EXPECT_EQ(Text("DealerCtrl.potNumber"), "750");
@@ -134,7 +137,8 @@ TEST_F(Table, ActionsAreShownAndSpokenInThePlayersVoice) {
   Act(3, RaceAttrib::_call, 5000, true);
 
   EXPECT_THAT(driver->playedClips.filter(QRegularExpression("_")),
-              ElementsAre("holdem/mm_call", "holdem/mm_raise", "holdem/mw_fold", "holdem/mw_allin", "holdem/allin_back"));
+              ElementsAre("holdem/mm_call", "holdem/mm_raise", "holdem/mw_fold", "holdem/mw_allin",
+                          "holdem/allin_back"));
   EXPECT_EQ(Seat(0).betMoney["Text"].Text(), "400");
   EXPECT_EQ(Seat(1).betImg["1"].Text() + Seat(1).betImg["2"].Text(), "FOLD");
   EXPECT_EQ(Seat(3).betImg["1"].Text() + Seat(3).betImg["2"].Text(), "ALLIN5,000");
@@ -181,7 +185,8 @@ TEST_F(Table, TheShowdownOpensNamesAndMarksTheHandsAndItsEffectsEnd) {
   Deal();
   Act(1, RaceAttrib::_die);
   Receive(WRITE_PT_HM_READ_GAME(1, 0, {}, {}, {}, {}, {}, {}, {}, {3, 16, 29, 9, 50}, 0));
-  Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(0, 12500, 9000, 0, 2500, "4 포카드", 1, -1, 0, {3, 16, 29, 42, 50}, {42, 1, -1, -1, -1}, "0"));
+  Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(0, 12500, 9000, 0, 2500, "4 포카드", 1, -1, 0, {3, 16, 29, 42, 50},
+                                         {42, 1, -1, -1, -1}, "0"));
   Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(1, 7500, 0, 0, -2500, "탑", 0, -1, 0, {}, {7, 8, -1, -1, -1}, "-1"));
   Step(2.1);
   EXPECT_THAT(FacesIn(Seat(0).Object()), ElementsAre(42, 1));
@@ -278,7 +283,8 @@ TEST_F(Table, AnOperatorReadsAPlayersHistoryAsFarAsItIsWhole) {
   driver->Click(Seat(0).At("ButtonHistory"));
   Step(0.2);
   const SceneObject popUp = Seat(0).At("HistoryPanel");
-  EXPECT_EQ(popUp["TextMoney"].Text() + "|" + popUp["TextCharge"].Text() + "|" + popUp["TextDeal"].Text(), "5,000,000,000|20|");
+  EXPECT_EQ(popUp["TextMoney"].Text() + "|" + popUp["TextCharge"].Text() + "|" + popUp["TextDeal"].Text(),
+            "5,000,000,000|20|");
   driver->Click(Seat(0).At("ButtonHistory"));
   EXPECT_FALSE(popUp.IsActive());
 }

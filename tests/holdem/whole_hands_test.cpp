@@ -32,7 +32,8 @@ class WholeHands : public HoldemTest {
   }
 
   server::TableState ServerTable() const {
-    return server::Table::Of(*Server().SessionOf(*Server().accounts.FindById(MyInfo::Instance()->userID)))->State();
+    return server::Table::Of(*Server().SessionOf(*Server().accounts.FindById(MyInfo::Instance()->userID)))
+        ->State();
   }
 
   void ExpectTheServersTable() {
@@ -72,7 +73,8 @@ TEST_P(EveryGame, AfterEveryHandTheScreenEqualsTheServerAndNoFaceShowedEarly) {
     // Calling everything down may cost the user the seat.
     if (MainSlot().money == 0) break;
   }
-  EXPECT_THAT(log, testing::Not(testing::Contains(testing::Truly([](const QString& line) { return line.contains("dropped"); }))));
+  EXPECT_THAT(log, testing::Not(testing::Contains(
+                       testing::Truly([](const QString& line) { return line.contains("dropped"); }))));
 }
 
 INSTANTIATE_TEST_SUITE_P(HoldemOmahaAndShortDeck, EveryGame, testing::Values(201, 203, 208));
@@ -85,7 +87,8 @@ TEST_F(WholeHands, NothingPilesUpAndNothingMovesBetweenHands) {
     EXPECT_TRUE(PlayUntil([&] { return messages.ids.contains(PT_GAME_RESET); }));
     Step(0.3);
     EXPECT_EQ(PhysicsWorld::Instance()->BodyCount(), 0);
-    return std::pair(At("DealerCtrl._3dRoot").Descendants().size(), FindComponents<Component>(Among::All).size());
+    return std::pair(At("DealerCtrl._3dRoot").Descendants().size(),
+                     FindComponents<Component>(Among::All).size());
   };
 
   objectsAtNextReset();
@@ -96,7 +99,8 @@ TEST_F(WholeHands, NothingPilesUpAndNothingMovesBetweenHands) {
 TEST_F(WholeHands, CuttingTheLinkAfterAnyKindOfMessageBringsTheErrorPanelAndSigningInWorksAgain) {
   SignIn("demo", {"--seed", "4"});
   MessageLog& messages = Listen();
-  for (const int id : {PT_GAME_RESET, PT_HM_SIT_PLAYER_INFO, PT_HM_START_BLIND, PT_HM_PLAYER_MONEY, PT_HM_POT_MONEY, PT_HM_CARD_GIVE, PT_BA_CARD_TRACE, PT_HM_SEQUENCE,
+  for (const int id : {PT_GAME_RESET, PT_HM_SIT_PLAYER_INFO, PT_HM_START_BLIND, PT_HM_PLAYER_MONEY,
+                       PT_HM_POT_MONEY, PT_HM_CARD_GIVE, PT_BA_CARD_TRACE, PT_HM_SEQUENCE,
                        PT_HM_RACEMENU_ACTIVE_RESULT, PT_HM_RACEMENU_RESULT_DONE, PT_HM_EVENT_CARD_RESULT,
                        PT_HM_GAME_PLAYER_RESULT, PT_HM_PLAYER_EAT_CHIP, PT_HM_GAME_WINNER}) {
     SCOPED_TRACE(id);

@@ -36,7 +36,8 @@ void HoldemTest::Deal(const QList<short>& ownCards) {
   std::iota(seats.begin(), seats.begin() + MainSlot().sitCount, 1);
   Receive(WRITE_PT_GAME_RESET(0));
   if (ownCards.size() == kMostHoleCards) {
-    Receive(WRITE_PT_HM_OMAHA_CARD_GIVE(1, "0", seats, {ownCards[0]}, {ownCards[1]}, {ownCards[2]}, {ownCards[3]}, {}, 0, {}));
+    Receive(WRITE_PT_HM_OMAHA_CARD_GIVE(1, "0", seats, {ownCards[0]}, {ownCards[1]}, {ownCards[2]},
+                                        {ownCards[3]}, {}, 0, {}));
   } else {
     Receive(WRITE_PT_HM_CARD_GIVE(1, "0", seats, {ownCards[0]}, {ownCards[1]}, {}, 0, {}));
   }

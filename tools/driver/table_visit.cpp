@@ -49,7 +49,8 @@ void Enter(Driver& driver, int room) {
 
 void TakeSeat(Driver& driver) {
   const QList<PlayerCtrl*> seats = FindComponents<PlayerCtrl>();
-  const auto free = std::ranges::find_if(seats, [](const PlayerCtrl* seat) { return seat->GetUserName().isEmpty(); });
+  const auto free =
+      std::ranges::find_if(seats, [](const PlayerCtrl* seat) { return seat->GetUserName().isEmpty(); });
   if (free == seats.end()) throw DriverError("No seat is free");
   driver.Click((*free)->reserveButton);
 

@@ -61,6 +61,8 @@ Surface {
             }
         }
         Item { id: chipRoot; objectName: "Chips"; x: bar.width / 2; y: -30 }
+        // The panel follows the pointer itself.
+        MouseArea { anchors.fill: parent; cursorShape: Qt.SizeVerCursor }
     }
     IconButton { id: plus; objectName: "Plus"; x: column.width - 94; y: bar.y; width: 80; height: 198; name: "plus" }
     IconButton { id: minus; objectName: "Minus"; x: plus.x; y: bar.y + 212; width: 80; height: 198; name: "minus" }

@@ -7,10 +7,10 @@
 #include "link/channels.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_setting.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
-#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -164,7 +164,8 @@ void BettingPanel::WindowOpen(bool shown) {
 
 void BettingPanel::Decide(RaceAttrib choice, double raiseTo, double call) {
   if (!playerCtrl_) return;
-  SendOn(index, WRITE_PT_HM_RACEMENU_RESULT_DONE(gameSlot_->slot, static_cast<short>(choice), 0, raiseTo, call));
+  SendOn(index,
+         WRITE_PT_HM_RACEMENU_RESULT_DONE(gameSlot_->slot, static_cast<short>(choice), 0, raiseTo, call));
   WindowOpen(false);
   Audio::Play(wavClips.value(0));
 }

@@ -5,8 +5,9 @@
 #include "link/web_socket_packet.h"
 #include "protocol/messages.h"
 
-// The user's decision: it opens when the server asks, lets the user choose an amount (betting_panel_amount.cpp) and
-// sends the answer. It answers by itself when the user is away, has folded ahead or runs out of time.
+// The user's decision: it opens when the server asks, lets the user choose an amount
+// (betting_panel_amount.cpp) and sends the answer. It answers by itself when the user is away, has folded
+// ahead or runs out of time.
 class BettingPanel : public WebSocketPacket {
   Q_OBJECT
   QML_ELEMENT

@@ -30,7 +30,9 @@ double BettingPanel::Floored(double amount) const {
   return fixBlind > 0 ? std::trunc(amount / fixBlind) * fixBlind : std::trunc(amount);
 }
 
-double BettingPanel::Limited(double amount) const { return std::min(std::max<double>(amount, fixBlind), maxMoney); }
+double BettingPanel::Limited(double amount) const {
+  return std::min(std::max<double>(amount, fixBlind), maxMoney);
+}
 
 void BettingPanel::Choose(double amount) {
   if (!bettingElement) return;
@@ -97,7 +99,8 @@ void BettingPanel::ChipAmount() {
     barChips_.append(SceneObject::Instantiate(bettingElement->chipItemPref, bettingElement->chipRoot));
   }
   while (barChips_.size() > chips) barChips_.takeLast().Destroy();
-  for (int i = 0; i < chips; ++i) barChips_[i].SetAnchoredPosition(QPointF(chipJitter_[i], i * step - height));
+  for (int i = 0; i < chips; ++i)
+    barChips_[i].SetAnchoredPosition(QPointF(chipJitter_[i], i * step - height));
 
   if (Clock::Now() < quietUntil_) return;
   quietUntil_ = Clock::Now() + kQuietSeconds;

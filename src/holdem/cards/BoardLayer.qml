@@ -5,7 +5,7 @@ import Cardroom.Shell
 
 // The flop, the turn or the river. Its cards come from the dealer in one stack, fan out and turn over.
 Item {
-    id: layer
+    id: street
 
     // The board positions that it shows.
     required property int first
@@ -21,17 +21,17 @@ Item {
     MnCommunityEvent { id: event }
 
     Repeater {
-        model: layer.count
+        model: street.count
 
         Picture {
             id: card
 
             required property int index
 
-            objectName: layer.first + index + 1
-            x: (layer.first + index * event.spread) * layer.pitch
-            width: layer.cardSize.width
-            height: layer.cardSize.height
+            objectName: street.first + index + 1
+            x: (street.first + index * event.spread) * street.pitch
+            width: street.cardSize.width
+            height: street.cardSize.height
             opacity: event.arrival < 1 ? 0 : 1
             scale: 1 + Math.abs(event.yaw) / 600
             transform: Rotation { origin: Qt.vector3d(card.width / 2, card.height / 2, 0); axis: Qt.vector3d(0, 1, 0); angle: event.yaw }
@@ -41,10 +41,10 @@ Item {
     }
     Picture {
         objectName: "A"
-        x: layer.stack.x
-        y: layer.stack.y
-        width: layer.cardSize.width
-        height: layer.cardSize.height
+        x: street.stack.x
+        y: street.stack.y
+        width: street.cardSize.width
+        height: street.cardSize.height
         opacity: event.arrival < 1 ? Math.min(1, 3 * event.arrival) : 0
         rotation: 25 * (1 - event.arrival)
         scale: 0.6 + 0.4 * event.arrival

@@ -2,8 +2,8 @@
 
 #include <array>
 
-// A card is rank + 13 * suit. Ranks run from the ace (0) over the two (1) to the king (12); the suits are clubs,
-// hearts, diamonds and spades.
+// A card is rank + 13 * suit. Ranks run from the ace (0) over the two (1) to the king (12); the suits are
+// clubs, hearts, diamonds and spades.
 inline constexpr int kNoCard = -1;
 inline constexpr int kRankCount = 13;
 inline constexpr int kCardCount = 52;

@@ -82,7 +82,9 @@ void LnCardCtrl::UpsetFast() const {
   PutAt(startPos + TowardsMiddle(kFastUpsetAdvance));
 }
 
-QVector3D LnCardCtrl::Place() const { return _3D ? Node().Position() : QVector3D(Object().AnchoredPosition()); }
+QVector3D LnCardCtrl::Place() const {
+  return _3D ? Node().Position() : QVector3D(Object().AnchoredPosition());
+}
 
 void LnCardCtrl::PutAt(QVector3D place) const {
   if (_3D) {

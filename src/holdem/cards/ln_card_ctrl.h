@@ -5,8 +5,8 @@
 #include "platform/component.h"
 #include "platform/space/space_object.h"
 
-// One card on screen. A flat card is an item with a `sprite`, a `color` and a `yaw`; a solid card is a 3D node
-// that shows the back, with the face as its first child.
+// One card on screen. A flat card is an item with a `sprite`, a `color` and a `yaw`; a solid card is a 3D
+// node that shows the back, with the face as its first child.
 class LnCardCtrl : public Component {
   Q_OBJECT
   QML_ELEMENT

@@ -7,6 +7,7 @@ import Cardroom.Platform
 Node {
     id: set
 
+    readonly property var pictures: Object.keys(materialOf)
     readonly property var materialOf: ({
         "chip/00": ones, "chip/01": tens, "chip/02": hundreds,
         "chip/03": thousands, "chip/04": tenThousands, "chip/05": highest
@@ -18,10 +19,10 @@ Node {
     }
 
     BaChipPack {
-        totalChip: Object.keys(set.materialOf)
-        redChip: totalChip.slice(0, 3)
-        greenChip: totalChip.slice(3, 6)
-        yellowChip: totalChip.slice(2, 6)
+        totalChip: set.pictures
+        redChip: set.pictures.slice(0, 3)
+        greenChip: set.pictures.slice(3, 6)
+        yellowChip: set.pictures.slice(2, 6)
 
         chip3dPref: Component {
             Model {

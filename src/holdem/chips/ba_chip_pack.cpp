@@ -22,7 +22,8 @@ QList<Sprite> ChipsFor(double money, PictureOfPlace pictureOf) {
 }  // namespace
 
 QList<Sprite> BaChipPack::ConvertToSpriteCasino(double money) const {
-  return ChipsFor(money, [&](qsizetype place) { return totalChip.value(std::min(place, totalChip.size() - 1)); });
+  return ChipsFor(money,
+                  [&](qsizetype place) { return totalChip.value(std::min(place, totalChip.size() - 1)); });
 }
 
 QList<Sprite> BaChipPack::ConvertToSprite(double money) const {

@@ -21,7 +21,8 @@ void BaChipsCtrl::SetUp() {
 SpaceObject BaChipsCtrl::BuildStack(const QString& name, double amount) const {
   const SpaceObject stack = SpaceObject::Create(name, Object());
   stack.SetPosition({});
-  const QList<Sprite> pictures = chipPack->ConvertToSpriteCasino(amount).mid(0, kColumnHeight * std::ssize(chipOff_));
+  const QList<Sprite> pictures =
+      chipPack->ConvertToSpriteCasino(amount).mid(0, kColumnHeight * std::ssize(chipOff_));
   for (int i = 0; i < pictures.size(); ++i) {
     const SpaceObject chip = SceneObject::Instantiate(chipPref, stack);
     chip.SetSprite(pictures[i]);

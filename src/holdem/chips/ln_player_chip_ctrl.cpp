@@ -28,8 +28,8 @@ QList<Sprite> LnPlayerChipCtrl::PicturesFor(double amount) const {
   return chipPack->ConvertToSpriteCasino(amount).mid(0, kMostChips);
 }
 
-QList<SpaceObject> LnPlayerChipCtrl::Stack(QQmlComponent* pattern, const QList<Sprite>& pictures, Stacking how,
-                                           float size) const {
+QList<SpaceObject> LnPlayerChipCtrl::Stack(QQmlComponent* pattern, const QList<Sprite>& pictures,
+                                           Stacking how, float size) const {
   QList<SpaceObject> chips;
   for (const Sprite& picture : pictures) {
     const float x = Random::Range(-how.scatter, how.scatter);
@@ -48,7 +48,8 @@ void LnPlayerChipCtrl::AddMoney(double m) {
   rootObj.SetPosition(startChipPos);
   const float size = ProjectInfo::Instance()->IsPortrait() ? kPortraitChipScale : 1;
   const QList<SpaceObject> chips = Stack(chipPack->chip3dPref, PicturesFor(money), {2, 0.8f, 0.4f}, size);
-  for (int i = 0; i < chips.size(); ++i) Drop(chips[i], -addFoward * static_cast<float>(std::min(i, kHardestPush)));
+  for (int i = 0; i < chips.size(); ++i)
+    Drop(chips[i], -addFoward * static_cast<float>(std::min(i, kHardestPush)));
   addFoward = {};
 }
 

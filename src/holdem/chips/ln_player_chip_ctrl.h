@@ -56,6 +56,7 @@ class LnPlayerChipCtrl : public Component {
     float scatter;
   };
 
-  QList<SpaceObject> Stack(QQmlComponent* pattern, const QList<Sprite>& pictures, Stacking how, float size) const;
+  QList<SpaceObject> Stack(QQmlComponent* pattern, const QList<Sprite>& pictures, Stacking how,
+                           float size) const;
   QList<Sprite> PicturesFor(double amount) const;
 };

@@ -4,7 +4,8 @@
 
 #include "platform/component.h"
 
-// A turn timer: a ring that empties in two halves ("Bar1", and the first child of "Bar2") or a bar that shrinks
+// A turn timer: a ring that empties in two halves ("Bar1", and the first child of "Bar2") or a bar that
+// shrinks
 // ("BoxBar/GreenBar"). Its owner starts and stops it and polls `done`.
 class BaTimer : public Component {
   Q_OBJECT

@@ -22,7 +22,10 @@ void LnAway::AddCount() {
   ++count;
 }
 
-void LnAway::UpdateUI() const { Object().SetText(TranslateLabel("{0}판후에 나갑니다.").replace("{0}", QString::number(kHandsAllowedAway - count))); }
+void LnAway::UpdateUI() const {
+  Object().SetText(
+      TranslateLabel("{0}판후에 나갑니다.").replace("{0}", QString::number(kHandsAllowedAway - count)));
+}
 
 bool LnAway::IsAwayOut() const { return count >= kHandsAllowedAway && IsSwitchedOn(); }
 

@@ -2,7 +2,8 @@
 
 #include "platform/component.h"
 
-// The user's sit-out switch. Its own object is the text that counts down the hands left before the user must leave.
+// The user's sit-out switch. Its own object is the text that counts down the hands left before the user must
+// leave.
 class LnAway : public Component {
   Q_OBJECT
   QML_ELEMENT

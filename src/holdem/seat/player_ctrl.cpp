@@ -275,7 +275,8 @@ void PlayerCtrl::Update() {
 }
 
 void PlayerCtrl::RepeatExitAfterFold() const {
-  if (!die || !exitMark.IsActive() || gameSlot->slot < 0 || index != gameSlot->GetRealSlot(gameSlot->slot)) return;
+  if (!die || !exitMark.IsActive() || gameSlot->slot < 0 || index != gameSlot->GetRealSlot(gameSlot->slot))
+    return;
   SendOn(packetIndex, WRITE_PT_EXIT_PLAYER_NOTIFY(gameSlot->slot, 1));
   exitMark.SetActive(false);
 }

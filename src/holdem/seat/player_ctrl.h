@@ -7,7 +7,6 @@
 #include "holdem/seat/ba_timer.h"
 #include "holdem/seat/base_player.h"
 
-
 class GameSlot;
 class LnAway;
 class LnPreFoldButton;
@@ -91,7 +90,8 @@ class PlayerCtrl : public BasePlayer {
   void CreatePlayer(QQmlComponent* cardpref, int packetindex);
   // Removes what the seat has made outside its own object.
   void DestroyPlayer();
-  Q_INVOKABLE void AddPlayer(const QString& username, int avata, double stack, int nation, bool first = false);
+  Q_INVOKABLE void AddPlayer(const QString& username, int avata, double stack, int nation,
+                             bool first = false);
   Q_INVOKABLE void DeletePlayer();
   Q_INVOKABLE void GameReset(bool initdie);
   Q_INVOKABLE void RoundReset();

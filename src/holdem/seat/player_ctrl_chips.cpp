@@ -60,7 +60,8 @@ double PlayerCtrl::GetTotalChipMoney() {
 
 void PlayerCtrl::ChipsToDealer(int chipround) {
   if (!loadDone) return;
-  const QVector3D pot = PlayerChipRoot::Anchor(gameSlot->dealerChipRoot, 0, chipround).Position() + kIntoThePot;
+  const QVector3D pot =
+      PlayerChipRoot::Anchor(gameSlot->dealerChipRoot, 0, chipround).Position() + kIntoThePot;
   for (LnPlayerChipCtrl* pile : piles_) StartRoutine(pile->Move(pot, true));
   ClearChip();
 }

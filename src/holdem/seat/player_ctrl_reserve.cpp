@@ -57,5 +57,6 @@ void PlayerCtrl::PressSitReserved() {
 
   SendOn(packetIndex, WRITE_PT_HM_REQ_SIT_RESERVE(ownSeat, wantedSeat));
   sittingUntil_ = Clock::Now() + kRequestPauseSeconds;
-  Log::Info(QString("PressSitReserved 내슬롯:%1 자리번호:%2 인덱스:%3").arg(ownSeat).arg(wantedSeat).arg(index));
+  Log::Info(
+      QString("PressSitReserved 내슬롯:%1 자리번호:%2 인덱스:%3").arg(ownSeat).arg(wantedSeat).arg(index));
 }

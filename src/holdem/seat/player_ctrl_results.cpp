@@ -4,11 +4,11 @@
 #include "holdem/seat/player_ctrl.h"
 #include "holdem/table/table_packs.h"
 #include "platform/http.h"
+#include "shell/packs/resource_pack.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/game_setting.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
-#include "shell/packs/resource_pack.h"
 #include "shell/web/www_located.h"
 
 namespace {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick3D
 import Cardroom.Holdem
 import Cardroom.Platform
+import Cardroom.Shell
 
 // The table in 3D, with the places and the templates of what moves over it.
 View3D {

@@ -7,9 +7,9 @@
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
 #include "platform/device.h"
+#include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
-#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -66,7 +66,9 @@ void DealerCtrl::Dispatch(const Packet& packet) {
   }
 }
 
-PlayerCtrl& DealerCtrl::SeatOf(int serverSeat) const { return *playerCtrl[CheckedPosition(*gameSlot, serverSeat)]; }
+PlayerCtrl& DealerCtrl::SeatOf(int serverSeat) const {
+  return *playerCtrl[CheckedPosition(*gameSlot, serverSeat)];
+}
 
 PlayerCtrl& DealerCtrl::MainSeat() const { return *playerCtrl[gameSlot->mainSlot]; }
 
@@ -74,7 +76,8 @@ void DealerCtrl::ShowPoints(const S_PT_ANS_USER_REINFO& info) const {
   if (!gPointPanel) return;
   const bool cashTable = gameSlot->sitAndGo <= 0 && !gameSlot->tournaMent;
   if (cashTable) {
-    gPointPanel["TextPnt"].SetText(QString("%1Pt.").arg(CheckedNumber(info.str.split(',').value(kPointsField))));
+    gPointPanel["TextPnt"].SetText(
+        QString("%1Pt.").arg(CheckedNumber(info.str.split(',').value(kPointsField))));
   }
   gPointPanel.SetActive(cashTable);
 }

@@ -7,9 +7,10 @@
 
 class BettingPanel;
 
-// The hold'em table's hub: it shows what the server says. Its subjects are the table itself (dealer_ctrl.cpp), who
-// sits where (_seats.cpp), a hand (_hand.cpp), its result (_result.cpp), the deal (_deal.cpp) and the pot (_pot.cpp).
-// A message with a seat, a card or a packed text that does not fit is logged and dropped whole.
+// The hold'em table's hub: it shows what the server says. Its subjects are the table itself
+// (dealer_ctrl.cpp), who sits where (_seats.cpp), a hand (_hand.cpp), its result (_result.cpp), the deal
+// (_deal.cpp) and the pot (_pot.cpp). A message with a seat, a card or a packed text that does not fit is
+// logged and dropped whole.
 class DealerCtrl : public WebSocketPacket {
   Q_OBJECT
   QML_ELEMENT

@@ -46,7 +46,8 @@ DealerCtrl::Deal DealerCtrl::ReadDeal(const Record& info, const QList<int>& card
   for (const int card : cards) deal.cards.append(CheckedCard(card));
   for (int i = 0; i < gameSlot->sitCount; ++i) {
     const int serverSeat = info.slot[i] - 1;
-    if (serverSeat >= 0) deal.hands.append({&SeatOf(serverSeat), serverSeat == gameSlot->slot, info.addmoney[i]});
+    if (serverSeat >= 0)
+      deal.hands.append({&SeatOf(serverSeat), serverSeat == gameSlot->slot, info.addmoney[i]});
   }
   return deal;
 }
@@ -81,7 +82,8 @@ Routine DealerCtrl::GiveCards(Deal deal) {
   }
   co_await Wait(pace.rest);
   for (const Deal::Hand& hand : deal.hands) {
-    for (int pass = 0; pass < deal.cards.size(); ++pass) StartRoutine(hand.seat->GetAniCard(pass)->AniAlpha());
+    for (int pass = 0; pass < deal.cards.size(); ++pass)
+      StartRoutine(hand.seat->GetAniCard(pass)->AniAlpha());
   }
   co_await Wait(pace.rest);
 

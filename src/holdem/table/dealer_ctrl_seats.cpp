@@ -68,7 +68,8 @@ PlayerCtrl* DealerCtrl::Speaker(int serverSeat) const {
 
 void DealerCtrl::AddPlayer(const S_PT_GAME_ADDPLAYER& player) const {
   if (player.slot > kLastSeatNumber) return;
-  SeatOf(player.slot).AddPlayer(MyInfo::GetOutputNick(player.name), player.avata, player.money, player.nation, true);
+  SeatOf(player.slot)
+      .AddPlayer(MyInfo::GetOutputNick(player.name), player.avata, player.money, player.nation, true);
   if (player.slot == gameSlot->slot) gameSlot->money = player.money;
 }
 

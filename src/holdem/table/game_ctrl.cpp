@@ -4,13 +4,14 @@
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
 #include "link/game_log.h"
+#include "platform/device.h"
 #include "protocol/packet_writer.h"
 #include "shell/scenes/alert_box.h"
-#include "shell/state/game_slot.h"
+#include "shell/scenes/scene_mgr.h"
 #include "shell/screen/page_bridge.h"
+#include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
-#include "shell/scenes/scene_mgr.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ void GameCtrl::GameStart() {
 
 PlayerCtrl* GameCtrl::CreateSeat(int position, const SceneObject& anchor) const {
   const int kind = 1 + std::clamp(position - gameSlot->mainSlot, -1, 1);
-  const SceneObject view = SceneObject::Instantiate(qobject_cast<QQmlComponent*>(playerPref[kind].Raw()), Object());
+  const SceneObject view =
+      SceneObject::Instantiate(qobject_cast<QQmlComponent*>(playerPref[kind].Raw()), Object());
   view.SetName(anchor.Name());
   view.Set("anchor", QVariant::fromValue(anchor.Raw()));
   view.SetAnchoredPosition(anchor.PositionIn(Object()));

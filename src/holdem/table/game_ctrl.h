@@ -3,8 +3,8 @@
 #include "holdem/betting/betting_panel.h"
 #include "holdem/table/dealer_ctrl.h"
 
-// The entry of the hold'em scene: each time it becomes active it builds the seats and tells the server that the user
-// has arrived.
+// The entry of the hold'em scene: each time it becomes active it builds the seats and tells the server that
+// the user has arrived.
 class GameCtrl : public Component {
   Q_OBJECT
   QML_ELEMENT

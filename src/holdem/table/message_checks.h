@@ -5,7 +5,8 @@
 
 class GameSlot;
 
-// A table message is checked whole before it changes anything. Each of these throws ReadError for what does not fit.
+// A table message is checked whole before it changes anything. Each of these throws ReadError for what does
+// not fit.
 
 // The display position of a server seat.
 int CheckedPosition(const GameSlot& table, int seat);

@@ -14,7 +14,9 @@ class TestCoord : public Component {
   OBJECT_FIELD(marker)
   OBJECT_FIELD(target)
 
-  Q_INVOKABLE void SetWorldToScreen() const { MainSlot().SetWorldToScreen(marker, SpaceObject(target).Position(), {}); }
+  Q_INVOKABLE void SetWorldToScreen() const {
+    MainSlot().SetWorldToScreen(marker, SpaceObject(target).Position(), {});
+  }
 
  protected:
   void Update() override {

@@ -35,7 +35,8 @@ class Simulation {
     world.setGravity({0, -gravity, 0});
     world.setForceUpdateAllAabbs(false);
     floor_.setCollisionShape(&floorShape_);
-    floor_.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -floorShape_.getHalfExtentsWithMargin().y(), 0}));
+    floor_.setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), {0, -floorShape_.getHalfExtentsWithMargin().y(), 0}));
     floor_.setFriction(kFriction);
     floor_.setActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&floor_, btBroadphaseProxy::StaticFilter, btBroadphaseProxy::DefaultFilter);
@@ -64,7 +65,8 @@ struct SimulatedBox {
         shape(ToBullet(size / 2)),
         body(1, nullptr, &shape, InertiaOf(shape)) {
     const QQuaternion turn = node.LocalOrientation();
-    body.setCenterOfMassTransform(btTransform({turn.x(), turn.y(), turn.z(), turn.scalar()}, ToBullet(node.Position())));
+    body.setCenterOfMassTransform(
+        btTransform({turn.x(), turn.y(), turn.z(), turn.scalar()}, ToBullet(node.Position())));
     body.setFriction(kFriction);
     body.setDamping(kLinearDamping, kAngularDamping);
     body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
@@ -109,7 +111,8 @@ void PhysicsWorld::SetUp() {
 int PhysicsWorld::BodyCount() const { return static_cast<int>(simulation_->boxes.size()); }
 
 bool PhysicsWorld::IsAtRest() const {
-  return std::ranges::none_of(simulation_->boxes, [](const SimulatedBox* box) { return box->body.isActive(); });
+  return std::ranges::none_of(simulation_->boxes,
+                              [](const SimulatedBox* box) { return box->body.isActive(); });
 }
 
 void PhysicsWorld::Update() {
@@ -128,7 +131,8 @@ RigidBody::~RigidBody() = default;
 void RigidBody::Release(QVector3D velocity) {
   const PhysicsWorld* const world = PhysicsWorld::Instance();
   if (!world) return;
-  box_ = std::make_unique<SimulatedBox>(world->simulation_, Object(), size * Object().Get<QVector3D>("scale"));
+  box_ =
+      std::make_unique<SimulatedBox>(world->simulation_, Object(), size * Object().Get<QVector3D>("scale"));
   box_->body.setLinearVelocity(ToBullet(velocity));
 }
 

@@ -8,7 +8,8 @@
 class Simulation;
 struct SimulatedBox;
 
-// Lets rigid bodies fall onto the plane y = 0, a frame of the clock at a time. It costs nothing while they sleep.
+// Lets rigid bodies fall onto the plane y = 0, a frame of the clock at a time. It costs nothing while they
+// sleep.
 class PhysicsWorld : public Component, public SingleInstance<PhysicsWorld> {
   Q_OBJECT
   QML_ELEMENT
@@ -31,8 +32,8 @@ class PhysicsWorld : public Component, public SingleInstance<PhysicsWorld> {
   std::shared_ptr<Simulation> simulation_;
 };
 
-// Makes its node a falling box. The box falls where the node's parent stood at the release, so a pile can be carried
-// away while it is still settling.
+// Makes its node a falling box. The box falls where the node's parent stood at the release, so a pile can be
+// carried away while it is still settling.
 class RigidBody : public Component {
   Q_OBJECT
   QML_ELEMENT

@@ -32,7 +32,9 @@ std::vector<Spoke> SpokesRound(QVector3D half, int cornerSteps) {
 // Closes the first ring with a fan and joins each ring to the next.
 std::vector<quint16> Triangles(int rings, int spokes) {
   std::vector<quint16> indices;
-  const auto add = [&](int a, int b, int c) { indices.insert(indices.end(), {quint16(a), quint16(b), quint16(c)}); };
+  const auto add = [&](int a, int b, int c) {
+    indices.insert(indices.end(), {quint16(a), quint16(b), quint16(c)});
+  };
   for (int i = 1; i + 1 < spokes; ++i) add(0, i + 1, i);
   for (int inner = 0; inner < (rings - 1) * spokes; inner += spokes) {
     for (int i = 0; i < spokes; ++i) {
@@ -66,7 +68,8 @@ void RoundedSolid::componentComplete() {
 
   std::vector<Vertex> vertices;
   for (size_t i = 0; i < points.size(); ++i) {
-    const QVector2D along = i == 0 ? QVector2D(1, 0) : points[std::min(i + 1, points.size() - 1)] - points[i - 1];
+    const QVector2D along =
+        i == 0 ? QVector2D(1, 0) : points[std::min(i + 1, points.size() - 1)] - points[i - 1];
     for (const Spoke& spoke : spokes) {
       const QVector3D position = spoke.foot + spoke.outwards * points[i].x() + up * points[i].y();
       const QVector3D normal = (up * along.x() - spoke.outwards * along.y()).normalized();

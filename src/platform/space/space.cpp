@@ -14,7 +14,8 @@ QPointF Space::WorldToViewport(QVector3D position) {
   // The camera's own mapping rests on the last frame drawn, which may be stale or may never have come.
   const QQuick3DCamera& camera = *view->camera();
   QMatrix4x4 projection;
-  projection.perspective(camera.property("fieldOfView").toFloat(), static_cast<float>(view->width() / view->height()),
+  projection.perspective(camera.property("fieldOfView").toFloat(),
+                         static_cast<float>(view->width() / view->height()),
                          camera.property("clipNear").toFloat(), camera.property("clipFar").toFloat());
   const QVector3D seen = projection.map(camera.mapPositionFromScene(position));
   return {(seen.x() + 1) / 2, (seen.y() + 1) / 2};
