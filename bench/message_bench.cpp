@@ -1,5 +1,6 @@
 // Parsing and reading one hand's table messages, against QJsonDocument filling the same records.
 // Both sides start from UTF-8 bytes. The counter "speedup" is the ratio; the aim is 3 or more.
+// It means something only in the optimised build, as Qt itself is always optimised.
 
 #include <benchmark/benchmark.h>
 
