@@ -35,7 +35,7 @@ TEST_F(LobbyTest, TheListMarksALockedRoomWithoutItsPassword) {
   const QStringList records =
       client.Ask(WRITE_PT_ROOM_INFO_REQ(0), PT_ROOM_INFO_ANS4).Text("data").split('^');
   EXPECT_GE(records.size(), 80);
-  EXPECT_EQ(records[0], "0,6,500,20000,200000,0,,4,0,1,1,0,홀덤 라운지,#E8B84A,0");
+  EXPECT_EQ(records[0], "0,6,500,20000,200000,0,,4,0,1,1,0,홀덤 라운지,#5FD3A6,0");
   EXPECT_EQ(records[kLockedRoom - kOpenRoom].split(',')[6], "*");
 }
 

@@ -12,11 +12,11 @@ Item {
         property alias text: label.text
 
         width: (parent.width - 10) / 2
-        height: 48
+        height: 44
         radius: 24
         border.color: taken ? Theme.gold : Theme.line
 
-        Icon { x: 12; y: 10; name: "user"; size: 28; color: parent.taken ? Theme.gold : Theme.line }
+        Icon { x: 12; y: 8; name: "user"; size: 28; color: parent.taken ? Theme.gold : Theme.line }
         Caption {
             id: label
             objectName: parent.taken ? "Textm" : ""
@@ -28,7 +28,7 @@ Item {
         }
     }
 
-    height: 216
+    height: 198
     visible: false
 
     ScrollItemSetPack { splitChar: "," }
@@ -42,7 +42,7 @@ Item {
     Column {
         id: facts
         x: picture.x + picture.width + 12
-        y: 18
+        y: 12
         width: card.width - x - 18
 
         Row {
@@ -61,7 +61,7 @@ Item {
         RichLabel {
             objectName: "Buyin"
             width: facts.width
-            height: 42
+            height: 38
             wrapMode: Text.NoWrap
             font.pixelSize: 24
 
@@ -70,7 +70,7 @@ Item {
         Item {
             objectName: "Player"
             width: facts.width
-            height: 48
+            height: 44
 
             ScrollItemSet { dataIndex: [7] }
 

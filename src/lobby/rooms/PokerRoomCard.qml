@@ -18,7 +18,7 @@ Item {
     readonly property Item blinds: blindsFact.value
     readonly property Item buyIn: buyInFact.value
 
-    height: Theme.portrait ? 244 : 204
+    height: Math.max(Theme.portrait ? 244 : 204, facts.height + 28)
     visible: false
 
     children: [
@@ -55,6 +55,7 @@ Item {
             Item { id: seating; anchors.fill: parent }
         },
         Column {
+            id: facts
             x: table.x + table.width + 36
             y: 18
             width: card.width - x - 18

@@ -13,5 +13,13 @@ Item {
     height: value.text.includes("\n") ? 76 : 38
 
     Caption { id: title; width: 104; height: 38; font.pixelSize: 24 }
-    Label { id: value; x: title.width + 8; width: parent.width - x; height: parent.height; font.pixelSize: 28; font.bold: true }
+    Label {
+        id: value
+        x: title.width + 8
+        width: parent.width - x
+        height: parent.height
+        elide: Text.ElideNone
+        font.pixelSize: 28
+        font.bold: true
+    }
 }

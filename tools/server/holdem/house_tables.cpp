@@ -34,7 +34,7 @@ constexpr Offer kOffers[] = {
     {PokerGame::kHoldem, 6, 0, {100, 0}, kSlow, "친구와 함께"},
 };
 
-constexpr const char* kTitleColors[] = {"#E8B84A", "#5FD3A6", "#7FB2FF"};  // by game
+constexpr const char* kTitleColors[] = {"#5FD3A6", "#7FB2FF", "#FF9C9C"};  // by game
 
 // Opens the poker tables of the lobby's list.
 class HouseTables {

@@ -1,0 +1,184 @@
+#include "lobby/main/lobby_main.h"
+#include "lobby/news/window_banner.h"
+#include "lobby/news/window_popup_img.h"
+#include "platform/prefs.h"
+#include "server/server.h"
+#include "shell/scenes/scene_mgr.h"
+#include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
+#include "support/lobby_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class MainScreen : public LobbyTest {
+ protected:
+  void EnterAgain() {
+    SceneMgr::Instance()->SetScene(kLobbyScene);
+    Step(0.5);
+  }
+
+  QStringList PagesAskedIn(const QString& folder) const {
+    QStringList pages;
+    for (const server::PageRequest& request : Server().page_requests) {
+      if (request.page.startsWith(folder)) pages << request.page;
+    }
+    return pages;
+  }
+};
+
+TEST_F(MainScreen, TheHeaderFollowsTheServer) {
+  EnterLobby();
+  EXPECT_EQ(Text("LobbyMain.userNickText"), "데모");
+  EXPECT_EQ(Text("LobbyMain.moneyText"), "5,000,000");
+  EXPECT_EQ(Text("LobbyMain.saveText"), "1,000,000");
+  EXPECT_EQ(Text("LobbyMain.casinoText"), "200,000");
+  EXPECT_EQ(Text("LobbyMain.winText"), "0.00%");
+  EXPECT_EQ(Text("LobbyMain.presentText"), "1일연속출석");
+
+  Receive(WRITE_PT_ANS_USER_REINFO(0, 0, 0, "3,1,4"));
+  Receive(WRITE_PT_ANS_USER_REINFO(0, 0, 0, "9,"));
+  EXPECT_EQ(Text("LobbyMain.winText"), "75.00%");
+  Receive(WRITE_PT_CHANGE_MONEY_ANS(1234, 5));
+  EXPECT_EQ(Text("LobbyMain.moneyText"), "1,234");
+  EXPECT_EQ(Text("LobbyMain.saveText"), "1,000,000");
+}
+
+TEST_F(MainScreen, NoticesRunAndTopMessagesPass) {
+  EnterLobby();
+  Receive(WRITE_PT_NOTICE_MSG(0, "<b>점검</b>"));
+  driver->StepFrame();
+  const SceneObject notice = At("WindowTopGongji.gonjiText");
+  const qreal start = notice.AnchoredPosition().x();
+  Receive(WRITE_PT_NOTICE_MSG(1, ""));
+  Step(2);
+  EXPECT_EQ(notice.Text(), "<b>점검</b>");
+  EXPECT_NEAR(start - notice.AnchoredPosition().x(), 120, 3);
+  EXPECT_TRUE(Shows("긴급 서버 점검"));
+  Step(1.1);
+  EXPECT_FALSE(Shows("긴급 서버 점검"));
+}
+
+TEST_F(MainScreen, UnreadMessagesAndTheDailyLimitBlockTheSelector) {
+  EnterLobby();
+  const auto chooseMatgo = [this] {
+    driver->Call("LobbyMain.PressSetSelector", {1});
+    return Visible("WindowMatgo/Panel");
+  };
+  const auto checkMessages = [this](const server::PageReply& reply) {
+    Server().pages.Replace("NoteList.aspx", reply);
+    driver->Call("LobbyMain.CheckNewMessage");
+    Step(0.1);
+  };
+
+  checkMessages("2");
+  EXPECT_TRUE(Shows("새로운 메세지가 있습니다."));
+  checkMessages(server::PageReply::Error(500));
+  checkMessages("soon");
+  EXPECT_FALSE(chooseMatgo());
+  EXPECT_TRUE(Shows("답변 미완료된 메세지가 있습니다."));
+  checkMessages("0");
+
+  ProjectInfo::Instance()->isPublic = true;
+  MyInfo::Instance()->selfCare.useService = false;
+  EXPECT_FALSE(chooseMatgo());
+  EXPECT_EQ(TakeAlert(), "하루 서비스 이용 시간을 초과했습니다.");
+
+  MyInfo::Instance()->selfCare.useService = true;
+  EXPECT_TRUE(chooseMatgo());
+  EXPECT_FALSE(Visible("WindowHoldem/Panel"));
+  EXPECT_FALSE(Visible("LobbyMain/Selector/Holdem/Check"));
+}
+
+TEST_F(MainScreen, OutsideLinksHaveButtonsOnceTheyAreConfigured) {
+  EnterLobby("demo", {"--set", "LobbyMain.shopGatewayRoot=https://shop.example"});
+  EXPECT_FALSE(Visible("LobbyMain/Dock/Telegram"));
+  MyInfo::Instance()->userID = "a&b";
+  Click("LobbyMain/Dock/GoShop");
+  EXPECT_THAT(driver->openedUrls, ElementsAre("https://shop.example/gateway?username=a%26b"));
+}
+
+TEST_F(MainScreen, OnlyOkKeepsTheSettings) {
+  EnterLobby();
+  const auto choose = [this](const QString& last) {
+    Click("LobbyMain/Header/Setup");
+    Step(0.3);
+    EXPECT_TRUE(Visible("WindowSetup.tableColor/0/Mark"));
+    for (const QString& button : QStringList{"Felt/Choices/2", "Front/Choices/1", "Back/Choices/3", "Tabs/1", "Avatars/5", "Tabs/2", "Flags/1", last}) {
+      Click("WindowSetup/Panel/" + button);
+    }
+    Step(0.3);
+  };
+
+  choose("Cancel");
+  EXPECT_THAT(SentWithId(PT_CHANGE_USER_AVATA), IsEmpty());
+  EXPECT_EQ(MyInfo::envInfo.tableColor, 0);
+
+  choose("OK");
+  EXPECT_THAT(Sent(), ElementsAre(WRITE_PT_CHANGE_USER_AVATA("avata:5,nation:1")));
+  EXPECT_EQ(At("WindowSetup.avataRoot").ChildCount(), 16);
+  EXPECT_EQ(At("LobbyMain.avataImg").GetSprite(), "avatar/05");
+  EXPECT_EQ(At("LobbyMain.flagImg").GetSprite(), "flag/01");
+  EnvInfo stored;
+  stored.Open();
+  EXPECT_THAT((std::array{stored.tableColor, stored.cardFrontDeck, stored.cardBackDeck}), ElementsAre(2, 1, 3));
+}
+
+TEST_F(MainScreen, TheBannersSlideRoundOneAtATime) {
+  EnterLobby();
+  Click("LobbyMain/Dock/Banner");
+  Step(0.3);
+  const WindowBanner& banner = *FindComponent<WindowBanner>();
+  EXPECT_EQ(banner.bannerTot, 3);
+  EXPECT_FALSE(Visible("WindowBanner/Dot/4"));
+
+  Click("WindowBanner/Previous");
+  Click("WindowBanner/Previous");
+  Step(1.1);
+  EXPECT_EQ(banner.current, 2);
+  Click("WindowBanner/Next");
+  Step(1.1);
+  EXPECT_EQ(banner.current, 0);
+
+  Click("LobbyMain/Selector/Holdem");
+  EXPECT_FALSE(Visible("LobbyMain.bannerPanel"));
+}
+
+TEST_F(MainScreen, BannerNamesStayInTheirFolderAndWithinTheHolders) {
+  EnterLobby();
+  Server().pages.Replace("banner/banner.txt", "99\r\nholdem.jpg\r\n../Version.aspx\r\na b?c#d.jpg\r\n/x\r\n..\\y\r\nsixth.jpg\r\n");
+  Click("LobbyMain/Dock/Banner");
+  Step(0.5);
+  EXPECT_EQ(FindComponent<WindowBanner>()->bannerTot, 5);
+  EXPECT_THAT(PagesAskedIn("banner/"), ElementsAre("banner/banner.txt", "banner/holdem.jpg", "banner/a b?c#d.jpg"));
+  EXPECT_EQ(PagesAskedIn("Version.aspx").size(), 1);
+}
+
+TEST_F(MainScreen, ThePopUpComesOnceARunAndCanBeKeptAwayForADay) {
+  EnterLobby();
+  const auto popsUpInNextRun = [this] {
+    WindowPopupImg::opened = false;
+    EnterAgain();
+    return Visible("WindowPopupImg/Panel");
+  };
+
+  ASSERT_TRUE(popsUpInNextRun());
+  Click("WindowPopupImg.notOpen");
+  Click("WindowPopupImg/Panel/Close");
+  const QDateTime closed = Clock::LocalTime();
+  Clock::SetLocalTime(closed.addDays(1).addSecs(-60));
+  EXPECT_FALSE(popsUpInNextRun());
+  Clock::SetLocalTime(closed.addDays(1));
+  ASSERT_TRUE(popsUpInNextRun());
+
+  Click("WindowPopupImg/Panel/Close");
+  EnterAgain();
+  EXPECT_FALSE(Visible("WindowPopupImg/Panel"));
+
+  Prefs::SetString(ProjectInfo::Instance()->GetPrefKey("popup"), "damaged");
+  EXPECT_TRUE(popsUpInNextRun());
+}
+
+}  // namespace
