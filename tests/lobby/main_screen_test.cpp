@@ -2,6 +2,7 @@
 #include "lobby/news/window_banner.h"
 #include "lobby/news/window_popup_img.h"
 #include "platform/prefs.h"
+#include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
@@ -90,6 +91,24 @@ TEST_F(MainScreen, UnreadMessagesAndTheDailyLimitBlockTheSelector) {
   EXPECT_TRUE(chooseMatgo());
   EXPECT_FALSE(Visible("WindowHoldem/Panel"));
   EXPECT_FALSE(Visible("LobbyMain/Selector/Holdem/Check"));
+}
+
+TEST_F(MainScreen, TheExitButtonAsksFirst) {
+  EnterLobby();
+  Click("LobbyMain/Header/Exit");
+  EXPECT_EQ(TakeAlert(), "게임을 종료하시겠습니까?");
+  EXPECT_FALSE(Stage::Instance().HasQuit());
+  Click("LobbyMain/Header/Exit");
+  driver->Call("GAlertBox.PressOK");
+  EXPECT_TRUE(Stage::Instance().HasQuit());
+}
+
+TEST_F(MainScreen, OnlyAnExitCommandQuits) {
+  EnterLobby();
+  Receive(WRITE_PT_COMMAND(0, "exit"));
+  EXPECT_FALSE(Stage::Instance().HasQuit());
+  Receive(WRITE_PT_COMMAND(0, "demo^force_exit"));
+  EXPECT_TRUE(Stage::Instance().HasQuit());
 }
 
 TEST_F(MainScreen, OutsideLinksHaveButtonsOnceTheyAreConfigured) {
