@@ -125,7 +125,8 @@ TEST_F(MainScreen, OnlyOkKeepsTheSettings) {
     Click("LobbyMain/Header/Setup");
     Step(0.3);
     EXPECT_TRUE(Visible("WindowSetup.tableColor/0/Mark"));
-    for (const QString& button : QStringList{"Felt/Choices/2", "Front/Choices/1", "Back/Choices/3", "Tabs/1", "Avatars/5", "Tabs/2", "Flags/1", last}) {
+    for (const QString& button : QStringList{"Felt/Choices/2", "Front/Choices/1", "Back/Choices/3", "Tabs/1",
+                                             "Avatars/5", "Tabs/2", "Flags/1", last}) {
       Click("WindowSetup/Panel/" + button);
     }
     Step(0.3);
@@ -142,7 +143,8 @@ TEST_F(MainScreen, OnlyOkKeepsTheSettings) {
   EXPECT_EQ(At("LobbyMain.flagImg").GetSprite(), "flag/01");
   EnvInfo stored;
   stored.Open();
-  EXPECT_THAT((std::array{stored.tableColor, stored.cardFrontDeck, stored.cardBackDeck}), ElementsAre(2, 1, 3));
+  EXPECT_THAT((std::array{stored.tableColor, stored.cardFrontDeck, stored.cardBackDeck}),
+              ElementsAre(2, 1, 3));
 }
 
 TEST_F(MainScreen, TheBannersSlideRoundOneAtATime) {
@@ -167,11 +169,14 @@ TEST_F(MainScreen, TheBannersSlideRoundOneAtATime) {
 
 TEST_F(MainScreen, BannerNamesStayInTheirFolderAndWithinTheHolders) {
   EnterLobby();
-  Server().pages.Replace("banner/banner.txt", "99\r\nholdem.jpg\r\n../Version.aspx\r\na b?c#d.jpg\r\n/x\r\n..\\y\r\nsixth.jpg\r\n");
+  Server().pages.Replace(
+      "banner/banner.txt",
+      "99\r\nholdem.jpg\r\n../Version.aspx\r\na b?c#d.jpg\r\n/x\r\n..\\y\r\nsixth.jpg\r\n");
   Click("LobbyMain/Dock/Banner");
   Step(0.5);
   EXPECT_EQ(FindComponent<WindowBanner>()->bannerTot, 5);
-  EXPECT_THAT(PagesAskedIn("banner/"), ElementsAre("banner/banner.txt", "banner/holdem.jpg", "banner/a b?c#d.jpg"));
+  EXPECT_THAT(PagesAskedIn("banner/"),
+              ElementsAre("banner/banner.txt", "banner/holdem.jpg", "banner/a b?c#d.jpg"));
   EXPECT_EQ(PagesAskedIn("Version.aspx").size(), 1);
 }
 

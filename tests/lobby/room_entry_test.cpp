@@ -16,7 +16,11 @@ constexpr int kLockedRoom = 209;
 constexpr int kUnknownResult = -77;
 
 QString Room(int game, int minBuyIn, int players, const QString& password = {}) {
-  return QString("%1,6,100,%2,200000,0,%3,%4,2,1,0,0,방,#FF0000,70").arg(game).arg(minBuyIn).arg(password).arg(players);
+  return QString("%1,6,100,%2,200000,0,%3,%4,2,1,0,0,방,#FF0000,70")
+      .arg(game)
+      .arg(minBuyIn)
+      .arg(password)
+      .arg(players);
 }
 
 class RoomEntry : public LobbyTest {
@@ -61,8 +65,8 @@ TEST_F(RoomEntry, TheJoinCarriesTheAmountOnScreen) {
 
 TEST_F(RoomEntry, RoomsAreOrderedAndAMalformedRecordHidesOnlyItsRow) {
   EnterLobby();
-  ReceiveList({Room(0, 9000, 0), Room(0, 1000, 1), Room(1, 1000, 3), "0,6,many,1000,2000,0,,2,0,1,0,0,방,,0", "1,2",
-               Room(0, 5000, 2, "hunter2"), "", Room(2, 100, 0)});
+  ReceiveList({Room(0, 9000, 0), Room(0, 1000, 1), Room(1, 1000, 3), "0,6,many,1000,2000,0,,2,0,1,0,0,방,,0",
+               "1,2", Room(0, 5000, 2, "hunter2"), "", Room(2, 100, 0)});
   EXPECT_THAT(ShownRows(), ElementsAre("5", "2", "1", "0", "7"));
   EXPECT_TRUE(Visible("WindowHoldem.root/5/Lock"));
   EXPECT_FALSE(Visible("WindowHoldem.root/2/Lock"));
@@ -155,7 +159,8 @@ TEST_F(RoomEntry, TheAmountMovesInBigBlindsAndNeverLeavesTheLimits) {
   ReceiveList({"0,6,100,1500,9999,0,,1,0,1,0,0,방,,0"});
   OpenBuyin(200);
   const SceneObject slider = At("WindowBuyin.sliderCtrl");
-  const std::pair<int, QString> cases[] = {{1550, "1,500"}, {2345, "2,200"}, {9998, "9,800"}, {9999, "9,999"}, {0, "1,500"}};
+  const std::pair<int, QString> cases[] = {
+      {1550, "1,500"}, {2345, "2,200"}, {9998, "9,800"}, {9999, "9,999"}, {0, "1,500"}};
   for (const auto& [value, shown] : cases) {
     slider.Set("value", value);
     EXPECT_EQ(Text("WindowBuyin.betText"), shown);
@@ -193,7 +198,8 @@ TEST_F(RoomEntry, TheMatgoListShowsItsPlayersAndLeadsToTheMatgoTable) {
   EnterLobby();
   Click("LobbyMain/Selector/Matgo");
   Step(0.3);
-  ReceiveList({"4,2,100,10000,90000,0,,0,0_0,1", "4,2,100,10000,90000,0,x,1,700_0,1", "4,2,500,1,2,0,,2,30000_50000,1", "4,2,?"});
+  ReceiveList({"4,2,100,10000,90000,0,,0,0_0,1", "4,2,100,10000,90000,0,x,1,700_0,1",
+               "4,2,500,1,2,0,,2,30000_50000,1", "4,2,?"});
   EXPECT_THAT(ShownRows("WindowMatgo"), ElementsAre("2", "1", "0"));
   EXPECT_EQ(Text("WindowMatgo.root/2/Title"), "맞고 3");
   EXPECT_EQ(Text("WindowMatgo.root/2/Blind"), "500원");

@@ -5,6 +5,7 @@
 #include "lobby/rooms/window_buyin.h"
 #include "lobby/settings/window_setup.h"
 #include "platform/device.h"
+#include "shell/korean/gl_input_dlg.h"
 #include "shell/language/multi_language.h"
 #include "shell/packs/resource_pack.h"
 #include "shell/scenes/alert_box.h"
@@ -42,6 +43,7 @@ void LobbyMain::SetUp() {
   me.whereIam = WhereIAm::Lobby;
   me.tournaMent = me.tournaMgr = false;
   MainSlot().GameReset();
+  if (GLInputDlg* keyboard = GLInputDlg::Instance()) keyboard->inputDone = nullptr;
 
   userNickText.SetText(MyInfo::GetOutputNick(me.userNick));
   ShowMoney();
