@@ -14,4 +14,9 @@ class DialogBase : public Component {
   Q_INVOKABLE virtual void WindowClose() { ClosePanel(Panel()); }
 
   SceneObject Panel() const { return Object().Child(0); }
+  // False from the moment that the panel begins to slide out.
+  bool IsOpen() const {
+    const auto* const tween = Panel().GetComponent<PanelTween>();
+    return Panel().IsActive() && !(tween && tween->IsClosing());
+  }
 };

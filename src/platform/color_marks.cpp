@@ -19,7 +19,7 @@ QColor ParseColor(const QString& code) {
 }  // namespace
 
 QString ColorMarks::toStyledText(const QString& text) {
-  static const QRegularExpression kMark(R"re(<color="?(#?[0-9A-Za-z]{3,20})"?>|</color>)re");
+  static const QRegularExpression kMark(R"re(<color=["']?(#?[0-9A-Za-z]{3,20})["']?>|</color>)re");
   QString styled;
   qsizetype copied = 0;
   int open = 0;
@@ -34,4 +34,10 @@ QString ColorMarks::toStyledText(const QString& text) {
     open += closes ? -1 : 1;
   }
   return styled + Literal(text.mid(copied)) + QString("</font>").repeated(open);
+}
+
+QString ColorMarks::Disarm(QString text) {
+  static const QRegularExpression kMarkStart("<(?=/?color)");
+  constexpr QChar kWordJoiner(0x2060);
+  return text.replace(kMarkStart, QString('<') + kWordJoiner);
 }

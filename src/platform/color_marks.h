@@ -13,4 +13,6 @@ class ColorMarks : public QObject {
  public:
   // Qt's styled text for `text`, in which everything but the colour marks stands letter for letter.
   Q_INVOKABLE static QString toStyledText(const QString& text);
+  // `text`, looking the same, with no marks left in it that would be obeyed.
+  static QString Disarm(QString text);
 };

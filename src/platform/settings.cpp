@@ -71,6 +71,8 @@ void Set(const QString& key, const QVariant& value) {
   const QMetaObject* const type = ComponentClass(key.section('.', 0, -2));
   const int index = type ? type->indexOfProperty(qUtf8Printable(key.section('.', -1))) : -1;
   if (index < QObject::staticMetaObject.propertyCount()) RefuseKey(key);
+  // A property declared DESIGNABLE false belongs to the scene alone.
+  if (!type->property(index).isDesignable()) RefuseKey(key);
   const std::optional<QVariant> converted = Convert(value, type->property(index));
   if (!converted) RefuseValue(key);
   fieldValues.push_back({type, type->property(index), *converted});

@@ -48,6 +48,7 @@ Account ReadAccount(Members members) {
   account.nick = members.Text("nick", account.id);
   const QString password = members.Text("password");
   account.password = Password(password);
+  account.referrer = members.Text("referrer");
   account.suspended = members.Take("suspended", QJsonValue::Bool).toBool();
   account.manager = members.Count("manager");
   account.grade = members.Count("grade", account.grade);

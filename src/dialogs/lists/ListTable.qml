@@ -52,6 +52,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: heads.height
         spacing: 8
+        content.objectName: "Root"
     }
 
     EmptyNote { id: note; objectName: "Empty"; anchors.fill: list; visible: list.contentHeight === 0 }

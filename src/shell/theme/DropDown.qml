@@ -10,6 +10,8 @@ Clickable {
     property var options: []
     property int currentIndex: 0
     property string sprite
+    // Above 1 the options stand in a grid.
+    property alias columns: list.columns
 
     // The user has picked another option.
     signal activated
@@ -37,11 +39,12 @@ Clickable {
 
     contentItem: Label { leftPadding: dropDown.sprite ? 84 : 24; rightPadding: 64; text: dropDown.text }
 
-    Column {
+    Grid {
         id: list
         objectName: "List"
         y: parent.height + 4
         width: parent.width
+        columns: 1
         spacing: 2
         visible: false
 
@@ -53,7 +56,7 @@ Clickable {
                 required property string modelData
 
                 objectName: index
-                width: list.width
+                width: (list.width + list.spacing) / list.columns - list.spacing
                 text: modelData
                 color: index === dropDown.currentIndex ? Theme.gold : Theme.control
                 onClicked: dropDown.pick(index)

@@ -14,6 +14,11 @@ Flickable {
     readonly property real cellWidth: (column.width - (columns - 1) * spacing) / columns
     property alias color: ground.color
 
+    // Scrolls just far enough to show that stretch of the content.
+    function reveal(top: real, bottom: real) {
+        contentY = Math.max(0, Math.min(top, Math.max(contentY, bottom - height)));
+    }
+
     clip: true
     contentHeight: column.height
     flickableDirection: Flickable.VerticalFlick
