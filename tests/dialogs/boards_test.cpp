@@ -10,7 +10,8 @@ using testing::SizeIs;
 class BoardsTest : public ListDialogTest {
  protected:
   void ReceiveMessage(const QString& title) {
-    Server().Get<server::Notes>().Send(*Server().accounts.FindById("demo"), {.title = title, .content = "내용", .wants_answer = true});
+    Server().Get<server::Notes>().Send(*Server().accounts.FindById("demo"),
+                                       {.title = title, .content = "내용", .wants_answer = true});
     Call("LobbyMain.CheckNewMessage");
     ASSERT_TRUE(Visible("LobbyMain.messageMark"));
     Call("GAlertBox.PressOK");

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "server/server.h"
-#include "support/scene_test.h"
+#include "support/lobby_test.h"
 
 // The lobby of a signed-in user, for the dialogs that show lists from the web back end.
-class ListDialogTest : public SceneTest {
+class ListDialogTest : public LobbyTest {
  protected:
-  void SetUp() override {
-    SignIn();
-    Step(1.5);
-  }
+  void SetUp() override { EnterLobby(); }
 
   // Clicks, and waits for the pages and the slides that follow.
   void Press(const QString& ref) { Press(At(ref)); }

@@ -21,27 +21,104 @@ struct List {
 };
 
 const List kLists[] = {
-    {"Hands", "GameIDLog.aspx", "7,%1,10,20,10,W,pair", "^", "GameLogDlg.root", "TextTime", 20, true,
+    {"Hands",
+     "GameIDLog.aspx",
+     "7,%1,10,20,10,W,pair",
+     "^",
+     "GameLogDlg.root",
+     "TextTime",
+     20,
+     true,
      {{"GameLogDlg.WindowClose"}, {"GameLogDlg.WindowOpen"}}},
-    {"Winners", "TournaHallOfFame.aspx", "7,%1,500", ":", "HallOfFameDlg.winnerRoot/Rect/Root", "Text_Name", kManyRecords, false,
+    {"Winners",
+     "TournaHallOfFame.aspx",
+     "7,%1,500",
+     ":",
+     "HallOfFameDlg.winnerRoot/Rect/Root",
+     "Text_Name",
+     kManyRecords,
+     false,
      {{"HallOfFameDlg.WindowOpen"}, {"click", "HallOfFameDlg.tabButton/0"}}},
-    {"Prizes", "TournaHallOfFame.aspx", "1,500,%1", ":", "HallOfFameDlg.tPrizeRoot/Rect/Root", "Text_Name", kManyRecords, false,
+    {"Prizes",
+     "TournaHallOfFame.aspx",
+     "1,500,%1",
+     ":",
+     "HallOfFameDlg.tPrizeRoot/Rect/Root",
+     "Text_Name",
+     kManyRecords,
+     false,
      {{"HallOfFameDlg.WindowOpen"}, {"click", "HallOfFameDlg.tabButton/1"}}},
-    {"Wins", "TournaHallOfFame.aspx", "1,5,%1", ":", "HallOfFameDlg.tWinsRoot/Rect/Root", "Text_Name", kManyRecords, false,
+    {"Wins",
+     "TournaHallOfFame.aspx",
+     "1,5,%1",
+     ":",
+     "HallOfFameDlg.tWinsRoot/Rect/Root",
+     "Text_Name",
+     kManyRecords,
+     false,
      {{"HallOfFameDlg.WindowOpen"}, {"click", "HallOfFameDlg.tabButton/2"}}},
-    {"Month", "TournaHallOfFame.aspx", "1,500,%1", ":", "HallOfFameDlg.monthRoot/Rect/Root", "Text_Name", 11, false,
+    {"Month",
+     "TournaHallOfFame.aspx",
+     "1,500,%1",
+     ":",
+     "HallOfFameDlg.monthRoot/Rect/Root",
+     "Text_Name",
+     11,
+     false,
      {{"HallOfFameDlg.WindowOpen"}, {"HallOfFameDlg.PressFind"}}},
-    {"Ranking", "TournaTabInfo.aspx", "1,500,%1", "#", "TourRankingDlg.root", "TextName", kManyRecords, false,
+    {"Ranking",
+     "TournaTabInfo.aspx",
+     "1,500,%1",
+     "#",
+     "TourRankingDlg.root",
+     "TextName",
+     kManyRecords,
+     false,
      {{"TourRankingDlg.WindowOpen", "7"}}},
-    {"Referred", "MyChildrenInfo.aspx", "%1", ",", "MyChildrenDlg.root", "TextName", kManyRecords, false,
+    {"Referred",
+     "MyChildrenInfo.aspx",
+     "%1",
+     ",",
+     "MyChildrenDlg.root",
+     "TextName",
+     kManyRecords,
+     false,
      {{"MyChildrenDlg.WindowOpen"}}},
-    {"Messages", "NoteList.aspx", "%1#$7#$#$today#$0", "$%", "MyMessageDlg.root", "Button/Text", 10, true,
+    {"Messages",
+     "NoteList.aspx",
+     "%1#$7#$#$today#$0",
+     "$%",
+     "MyMessageDlg.root",
+     "Button/Text",
+     10,
+     true,
      {{"MyMessageDlg.WindowOpen"}}},
-    {"Notices", "NoticeList.aspx", "%1#$7#$today", "$%", "LobbyMain/Dialogs/Notice/Panel/Rect/Root", "Button/Text", 30, true,
+    {"Notices",
+     "NoticeList.aspx",
+     "%1#$7#$today",
+     "$%",
+     "LobbyMain/Dialogs/Notice/Panel/Rect/Root",
+     "Button/Text",
+     30,
+     true,
      {{"LobbyMain.PressNoticeDlg"}}},
-    {"Events", "NoticeList.aspx", "%1#$7#$today", "$%", "LobbyMain/Dialogs/Events/Panel/Rect/Root", "Button/Text", 30, true,
+    {"Events",
+     "NoticeList.aspx",
+     "%1#$7#$today",
+     "$%",
+     "LobbyMain/Dialogs/Events/Panel/Rect/Root",
+     "Button/Text",
+     30,
+     true,
      {{"LobbyMain.PressEventsDlg"}}},
-    {"Questions", "QnAList.aspx", "%1#$7#$Y#$today", "$%", "QnAListDlg.root", "Button/Text", 10, true,
+    {"Questions",
+     "QnAList.aspx",
+     "%1#$7#$Y#$today",
+     "$%",
+     "QnAListDlg.root",
+     "Button/Text",
+     10,
+     true,
      {{"QnAListDlg.WindowOpen"}}},
 };
 
@@ -49,7 +126,9 @@ class ListReplies : public ListDialogTest, public testing::WithParamInterface<in
  protected:
   const List& list = kLists[GetParam()];
 
-  QString Records(const QString& title, int count) const { return (list.record.arg(title) + list.recordMark).repeated(count); }
+  QString Records(const QString& title, int count) const {
+    return (list.record.arg(title) + list.recordMark).repeated(count);
+  }
 
   void BeginLoad() {
     for (const QVariantList& step : list.reload) {
@@ -94,7 +173,8 @@ TEST_P(ListReplies, LeaveOnlyWhatTheNewestReplyHolds) {
   EXPECT_EQ(Rows(list.root)[0][list.titleCell].Get<int>("textFormat"), Qt::PlainText);
 
   TitlesAfter(Records("old", old.size()));
-  EXPECT_THAT(TitlesAfter("x" + list.recordMark + list.recordMark), testing::Not(testing::Contains("old"))) << "too few fields";
+  EXPECT_THAT(TitlesAfter("x" + list.recordMark + list.recordMark), testing::Not(testing::Contains("old")))
+      << "too few fields";
 
   BeginLoad();
   EXPECT_EQ(TitlesAfter(Records("new", 2)), QStringList(2, "new")) << "two loads at once";

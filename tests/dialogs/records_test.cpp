@@ -96,12 +96,15 @@ TEST_F(RankingsTest, TabsAndPagesAskForTheirLists) {
   Press("LobbyMain/Dock/HallOfFame");
   Press("HallOfFameDlg.tabButton/2");
   Press("HallOfFameDlg.pager/2");
-  EXPECT_THAT(TakeCalls(page), ElementsAre("page=1&what=0", "page=1&username=데모&what=2", "page=3&username=데모&what=2"));
+  EXPECT_THAT(TakeCalls(page),
+              ElementsAre("page=1&what=0", "page=1&username=데모&what=2", "page=3&username=데모&what=2"));
   EXPECT_TRUE(Visible("HallOfFameDlg.tWinsRoot/Rect/Root/1/Silver"));
 
   Press("HallOfFameDlg.tabButton/3");
   const QDate today = Clock::LocalTime().date();
-  EXPECT_THAT(TakeCalls(page), ElementsAre(QString("month=%1&page=0&username=&what=3&year=%2").arg(today.month()).arg(today.year())));
+  EXPECT_THAT(
+      TakeCalls(page),
+      ElementsAre(QString("month=%1&page=0&username=&what=3&year=%2").arg(today.month()).arg(today.year())));
   Press("HallOfFameDlg.monthPager/2");
   EXPECT_THAT(Column("HallOfFameDlg.monthRoot/Rect/Root", "Text_Name"), ElementsAre("p23", "p24", "p25"));
 
@@ -140,7 +143,8 @@ TEST_F(RankingsTest, ReferredPlayersMoneyIsReadOneAtATime) {
   Press("MyChildrenDlg.root/2/Button");
 
   Server().pages.Restore(page);
-  for (const SceneObject& row : Rows("MyChildrenDlg.root")) QMetaObject::invokeMethod(row["Button"].Raw(), "clicked");
+  for (const SceneObject& row : Rows("MyChildrenDlg.root"))
+    QMetaObject::invokeMethod(row["Button"].Raw(), "clicked");
   Step(0.2);
   EXPECT_THAT(Column("MyChildrenDlg.root", "TextBet"), ElementsAre("1,000,000", "", "-"));
 }

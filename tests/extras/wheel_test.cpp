@@ -17,7 +17,8 @@ TEST_F(WheelTest, EachKeyBringsItsDigitToRestUnderThePointer) {
     double leastAngle;
     double mostAngle;
   };
-  for (const Case& spin : {Case{"P", "4", 910, 918}, Case{"O", "7", 916, 920.5}, Case{"I", "0", 890, 890.5}}) {
+  for (const Case& spin :
+       {Case{"P", "4", 910, 918}, Case{"O", "7", 916, 920.5}, Case{"I", "0", 890, 890.5}}) {
     SCOPED_TRACE(spin.key.toStdString());
     driver->Key(spin.key);
     Step(10);
@@ -25,7 +26,9 @@ TEST_F(WheelTest, EachKeyBringsItsDigitToRestUnderThePointer) {
     const double angle = At("WheelCtrl/Wheel").Rotation();
     EXPECT_GE(angle, spin.leastAngle);
     EXPECT_LT(angle, spin.mostAngle);
-    const auto atTop = [angle](const SceneObject& digit) { return std::abs(std::remainder(angle + digit.Rotation(), 360)) < 18; };
+    const auto atTop = [angle](const SceneObject& digit) {
+      return std::abs(std::remainder(angle + digit.Rotation(), 360)) < 18;
+    };
     const QList<SceneObject> digits = At("WheelCtrl/Wheel/Digit").Children();
     const auto pointedAt = std::ranges::find_if(digits, atTop);
     ASSERT_NE(pointedAt, digits.end());

@@ -9,7 +9,7 @@ using testing::IsEmpty;
 
 constexpr int kFriendsRoom = 210;  // no computer players, blinds 100/200
 
-class HandHistoryTest : public ServerTest {
+class HistoryPageTest : public ServerTest {
  protected:
   // Ann has the button and the small blind, and is asked first. Both are back in the lobby afterwards.
   void PlayHeadsUp(TestClient::Strategy anns_strategy) {
@@ -22,7 +22,9 @@ class HandHistoryTest : public ServerTest {
     for (TestClient* client : {&ann_, &bob_}) client->Send(WRITE_PT_ROOM_STYLE_NOTIFY(1));
   }
 
-  QString List(const TestClient& client) { return Page("GameIDLog.aspx", {{"user_id", client.account->nick}}); }
+  QString List(const TestClient& client) {
+    return Page("GameIDLog.aspx", {{"user_id", client.account->nick}});
+  }
   QString LatestId(const TestClient& client) { return List(client).section(',', 0, 0); }
   QString Section(const QString& id, int section) {
     return Page("GameIDLog.aspx", {{"game_id", id}}).section('#', section, section).trimmed();
@@ -46,7 +48,7 @@ class HandHistoryTest : public ServerTest {
   TestClient bob_{server_, "wopilo02"};
 };
 
-TEST_F(HandHistoryTest, CardsThatWereNotShownGoOnlyToTheirOwner) {
+TEST_F(HistoryPageTest, CardsThatWereNotShownGoOnlyToTheirOwner) {
   PlayHeadsUp(TestClient::Fold);
   const QString hidden = "??,-1,-1,0,0";
 
@@ -61,7 +63,7 @@ TEST_F(HandHistoryTest, CardsThatWereNotShownGoOnlyToTheirOwner) {
   EXPECT_EQ(List(manager), "");
 }
 
-TEST_F(HandHistoryTest, AShowdownGivesBothHandsAndTheBoard) {
+TEST_F(HistoryPageTest, AShowdownGivesBothHandsAndTheBoard) {
   PlayHeadsUp(TestClient::Call);
   const QString id = LatestId(ann_);
 
@@ -76,7 +78,10 @@ using RecordPagesTest = ServerTest;
 TEST_F(RecordPagesTest, TheHallOfFameAddsUpFinishedTournaments) {
   const auto rows = [this](int what, int month_offset = 0) {
     const QDate day = server_.clock.Date().date().addMonths(month_offset);
-    return Page("TournaHallOfFame.aspx", {{"what", QString::number(what)}, {"page", "1"}, {"year", day.toString("yyyy")}, {"month", day.toString("M")}})
+    return Page("TournaHallOfFame.aspx", {{"what", QString::number(what)},
+                                          {"page", "1"},
+                                          {"year", day.toString("yyyy")},
+                                          {"month", day.toString("M")}})
         .section('#', 0, 0)
         .split(':', Qt::SkipEmptyParts);
   };

@@ -31,7 +31,7 @@ struct Account {
   QString nick;
   Password password;
   std::optional<Password> exchange_password;  // without one, `password` serves
-  QString referrer;  // the id of the account that brought this one in
+  QString referrer;                           // the id of the account that brought this one in
   bool suspended = false;
   int manager = 0;  // above 0 for an operator
   int grade = 1;

@@ -19,6 +19,6 @@ Item {
     MessageList { objectName: "MyMessage" }
     MessageView { objectName: "MyMessageWrite"; messageMark: boards.messageMark; onCheckNewMessage: boards.checkNewMessage() }
     NoticeBoard { name: "Notice"; title: "공지사항"; icon: "notice"; emptyText: "등록된 공지가 없습니다." }
-    NoticeBoard { name: "Events"; title: "이벤트"; icon: "gift"; emptyText: "진행 중인 이벤트가 없습니다."; eventPage: true }
+    NoticeBoard { name: "Events"; title: "이벤트"; icon: "star"; emptyText: "진행 중인 이벤트가 없습니다."; eventPage: true }
     QuestionBoard {}
 }

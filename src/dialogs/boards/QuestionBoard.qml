@@ -8,7 +8,7 @@ Item {
 
     BoardFrame {
         objectName: "QnA"
-        title: "고객 문의"
+        title: "고객센터"
         icon: "question"
         onCloseClicked: list.PressLobby()
 

@@ -5,8 +5,8 @@
 #include "shell/web/page.h"
 #include "shell/widgets/row_pool.h"
 
-// What the lists of messages, notices and questions share. A list record begins with the entry's title and id;
-// its row is named by the id and holds a "Button" that shows the title and opens the entry.
+// What the lists of messages, notices and questions share. A list record begins with the entry's title and
+// id; its row is named by the id and holds a "Button" that shows the title and opens the entry.
 class BoardListDlg : public DialogBase {
   Q_OBJECT
   QML_ANONYMOUS

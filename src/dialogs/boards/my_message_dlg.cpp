@@ -9,7 +9,9 @@ constexpr char kWantsNoAnswer[] = "1";
 
 enum NoteAction { kRead = 0, kAnswer = 1, kAllRead = 3 };
 
-Page NoteView(const QString& idx, NoteAction action) { return Page("NoteView.aspx").With("idx", idx).With("write", action); }
+Page NoteView(const QString& idx, NoteAction action) {
+  return Page("NoteView.aspx").With("idx", idx).With("write", action);
+}
 
 void OpenMessageList() {
   if (auto* list = FindComponent<MyMessageDlg>()) list->WindowOpen();

@@ -31,7 +31,9 @@ void NoticeListDlg::WindowClose() {
   noticeView->WindowClose();
 }
 
-Page NoticeListDlg::OnThisBoard(Page request) const { return eventPage ? request.With("type", kEventType) : request; }
+Page NoticeListDlg::OnThisBoard(Page request) const {
+  return eventPage ? request.With("type", kEventType) : request;
+}
 
 Page NoticeListDlg::ListRequest() const { return OnThisBoard(Page("NoticeList.aspx")); }
 
@@ -39,7 +41,9 @@ void NoticeListDlg::FillRow(const SceneObject& row, const QStringList& record) c
   row["DateText"].SetText(record.value(2));
 }
 
-Page NoticeListDlg::EntryRequest(const QString& id) const { return OnThisBoard(Page("NoticeView.aspx").With("idx", id)); }
+Page NoticeListDlg::EntryRequest(const QString& id) const {
+  return OnThisBoard(Page("NoticeView.aspx").With("idx", id));
+}
 
 void NoticeListDlg::ShowEntry(const QString& /*id*/, const QStringList& record) const {
   noticeView->titleStr = record[0];

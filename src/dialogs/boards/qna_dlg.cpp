@@ -47,7 +47,8 @@ void QnAWriteDlg::PressWrite() {
 
 Routine QnAWriteDlg::QnAWrite() {
   const auto busy = press.Hold();
-  const HttpReply reply = co_await WritePage().With("title", titleInput.Text()).With("cont", contInput.Text()).Post();
+  const HttpReply reply =
+      co_await WritePage().With("title", titleInput.Text()).With("cont", contInput.Text()).Post();
   if (!reply.Ok()) co_return Alert(reply.error);
   if (reply.text == kEarlierUnanswered) Alert("미 답변글이 있습니다.");
   PressGoPrev();
@@ -86,7 +87,8 @@ void QnAListDlg::PressQnAWrite() {
 Routine QnAListDlg::CheckWriteButton() {
   const auto busy = press.Hold();
   const HttpReply reply = co_await WritePage().With("check", 1).Get();
-  if (reply.text == kEarlierUnanswered) Alert("미작성 글이 있습니다. 답변이 완료될때까지 글쓰기가 제한됩니다.");
+  if (reply.text == kEarlierUnanswered)
+    Alert("미작성 글이 있습니다. 답변이 완료될때까지 글쓰기가 제한됩니다.");
   if (reply.text == kMayWrite) qnaWrite->WindowOpen();
 }
 

@@ -45,7 +45,8 @@ Routine GameLogDlg::IReadLogList() {
   if (!reply.Ok()) co_return;
   QList<QStringList> hands = ParseList(reply.text, "^", ",").mid(0, kListRows);
   hands.removeIf([](const QStringList& hand) { return hand[0].isEmpty(); });
-  objList.Show(listItemPref, root, hands.size(), [&](const SceneObject& row, int i) { SetItemList(row, hands[i]); });
+  objList.Show(listItemPref, root, hands.size(),
+               [&](const SceneObject& row, int i) { SetItemList(row, hands[i]); });
 }
 
 void GameLogDlg::SetItemList(const SceneObject& row, const QStringList& record) {

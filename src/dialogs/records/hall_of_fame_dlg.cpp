@@ -77,7 +77,8 @@ void HallOfFameDlg::LoadChosenList() {
 }
 
 void HallOfFameDlg::Load(List list) {
-  for (const List each : {kWinners, kTotalPrize, kTotalWins, kMonthly}) LookOf(each).panel.SetActive(each == list);
+  for (const List each : {kWinners, kTotalPrize, kTotalWins, kMonthly})
+    LookOf(each).panel.SetActive(each == list);
   monthPage.SetActive(list == kMonthly);
   tabButton->SetSelect(list, false);
   objs.Clear();

@@ -20,7 +20,8 @@ int BetSection(int street) { return kPreFlopBetSection + 2 * street; }
 
 QList<int> CardNumbers(const QStringList& fields) {
   QList<int> cards;
-  for (const QString& field : fields) cards.append(ParseIndex(field, kDeckSize).value_or(HandReport::kNoCard));
+  for (const QString& field : fields)
+    cards.append(ParseIndex(field, kDeckSize).value_or(HandReport::kNoCard));
   return cards;
 }
 
@@ -35,9 +36,13 @@ QList<int> HoleCardsOf(const QStringList& record) {
 
 }  // namespace
 
-HandReport::HandReport(const QString& text) : text_(text), sections_(text.split('#')) { sections_.removeLast(); }
+HandReport::HandReport(const QString& text) : text_(text), sections_(text.split('#')) {
+  sections_.removeLast();
+}
 
-QList<QStringList> HandReport::Records(int section) const { return ParseList(sections_.value(section), "^", ","); }
+QList<QStringList> HandReport::Records(int section) const {
+  return ParseList(sections_.value(section), "^", ",");
+}
 
 bool HandReport::AllDie() const { return sections_.value(kFlagSection).section('^', 1, 1).contains("die"); }
 
@@ -74,7 +79,9 @@ QList<QStringList> HandReport::Results() const { return Records(kResultSection);
 QString HandReport::MarkedText() const {
   static const QRegularExpression kRedSuit("([◆♥])");
   static const QRegularExpression kSeparator("[$^@]");
-  return ColorMarks::Disarm(text_).replace(kRedSuit, R"(<color='#ff0000'>\1</color>)").replace(kSeparator, " ");
+  return ColorMarks::Disarm(text_)
+      .replace(kRedSuit, R"(<color='#ff0000'>\1</color>)")
+      .replace(kSeparator, " ");
 }
 
 HandReport::HoleCards HandReport::ConvCard(const QString& text) {

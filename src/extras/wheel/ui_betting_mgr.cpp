@@ -9,12 +9,14 @@ void UIBettingMgr::Start() {
   for (const char* group : {"1", "2", "3", "4"}) {
     BindButtons(group, [this](const QString& bet) { PressBettingSelect(bet); });
   }
-  BindButtons("BuyPanel/Root/MoneyButtons", [this](const QString& amount) { PressBettingMoney(amount.toInt()); });
+  BindButtons("BuyPanel/Root/MoneyButtons",
+              [this](const QString& amount) { PressBettingMoney(amount.toInt()); });
 }
 
 void UIBettingMgr::BindButtons(const QString& group, const std::function<void(const QString& value)>& press) {
   for (const SceneObject& child : At(group).Children()) {
-    if (child.IsButton()) child.OnClick(this, [press, value = child.Name().remove("Button")] { press(value); });
+    if (child.IsButton())
+      child.OnClick(this, [press, value = child.Name().remove("Button")] { press(value); });
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace BlackWhite {
 
-// A wheel of ten digits, its object's first child, that the keys P, O and I spin. It is a prototype of the motion
-// alone: nothing is staked on it, and it reports no result.
+// A wheel of ten digits, its object's first child, that the keys P, O and I spin. It is a prototype of the
+// motion alone: nothing is staked on it, and it reports no result.
 class WheelCtrl : public Component {
   Q_OBJECT
   QML_ELEMENT

@@ -29,6 +29,7 @@ Item {
     // Shop
 
     // Records
+    RecordDialogs {}
 
     // Settings and the start's pop-up
     SetupDialog { objectName: "Setup" }
@@ -36,6 +37,7 @@ Item {
     PopupPicture { objectName: "Popup" }
 
     // Boards
+    BoardDialogs { messageMark: dialogs.header.messageMark; onCheckNewMessage: dialogs.lobby.CheckNewMessage() }
 
     // Operators
     RemovalDialogs { objectName: "Removal" }

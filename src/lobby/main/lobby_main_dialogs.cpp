@@ -1,4 +1,10 @@
 // LobbyMain: the ways into the dialogs.
+#include "dialogs/boards/my_message_dlg.h"
+#include "dialogs/boards/notice_dlg.h"
+#include "dialogs/boards/qna_dlg.h"
+#include "dialogs/records/game_log_dlg.h"
+#include "dialogs/records/hall_of_fame_dlg.h"
+#include "dialogs/records/my_children_dlg.h"
 #include "dialogs/removal/force_out_user_dlg.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/settings/window_setup.h"
@@ -12,6 +18,12 @@ template <class Dialog, class... Arguments>
 void Open(Arguments&&... arguments) {
   if (auto* dialog = FindComponent<Dialog>(Among::All))
     dialog->WindowOpen(std::forward<Arguments>(arguments)...);
+}
+
+void OpenNoticeLists(bool events) {
+  for (NoticeListDlg* list : FindComponents<NoticeListDlg>(Among::All)) {
+    if (list->eventPage == events) list->WindowOpen();
+  }
 }
 
 }  // namespace
@@ -30,21 +42,21 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
     case DialogSelect::PointChange:
       return;
     case DialogSelect::QnA:
-      return;
+      return Open<QnAListDlg>();
     case DialogSelect::Notice:
-      return;
+      return OpenNoticeLists(false);
     case DialogSelect::GiftTo:
       return;
     case DialogSelect::HallOfFame:
-      return;
+      return Open<HallOfFameDlg>();
     case DialogSelect::MyChildren:
-      return;
+      return Open<MyChildrenDlg>();
     case DialogSelect::MyMessage:
-      return;
+      return Open<MyMessageDlg>();
     case DialogSelect::GameLog:
-      return;
+      return Open<GameLogDlg>();
     case DialogSelect::Events:
-      return;
+      return OpenNoticeLists(true);
     case DialogSelect::Shop:
       return;
     case DialogSelect::Banner:

@@ -21,7 +21,8 @@ inline QString BoardDate(const QDateTime& time) { return time.toString("yyyy-MM-
 auto OnPage(std::ranges::viewable_range auto&& entries, qint64 page) {
   constexpr qint64 kPerPage = 10;
   constexpr qint64 kLastPage = 1'000'000;
-  return std::forward<decltype(entries)>(entries) | std::views::drop(std::clamp<qint64>(page, 0, kLastPage) * kPerPage) | std::views::take(kPerPage);
+  return std::forward<decltype(entries)>(entries) |
+         std::views::drop(std::clamp<qint64>(page, 0, kLastPage) * kPerPage) | std::views::take(kPerPage);
 }
 
 }  // namespace server

@@ -31,10 +31,11 @@ std::deque<Notes::Note>& Notes::Mailbox(const Account& account) {
   const auto [entry, is_new] = mailboxes_.try_emplace(&account);
   if (!is_new) return entry->second;
 
-  Send(account, {.title = "카드룸에 오신 것을 환영합니다",
-                 .content = account.nick + "님, 반갑습니다.\n\n홀덤, 오마하, 맞고 테이블이 언제나 열려 있습니다. "
-                            "궁금한 점은 고객 문의에 남겨 주세요.",
-                 .read = true});
+  Send(account,
+       {.title = "카드룸에 오신 것을 환영합니다",
+        .content = account.nick + "님, 반갑습니다.\n\n홀덤, 오마하, 맞고 테이블이 언제나 열려 있습니다. "
+                                  "궁금한 점은 고객센터에 남겨 주세요.",
+        .read = true});
   Send(account, {.title = "이용 수칙을 확인해 주세요",
                  .content = "다른 플레이어와 패를 공유하거나 일부러 칩을 넘기면 이용이 제한됩니다.\n\n"
                             "내용을 읽으셨다면 아래의 확인 버튼을 눌러 주세요.",
@@ -60,7 +61,8 @@ PageReply Notes::List(const PageRequest& request) {
 
   QString list;
   for (const Note& note : OnPage(mailbox, page)) {
-    list += BoardRecord({note.title, QString::number(note.id), note.answer, BoardDate(note.sent), Attribute(note)});
+    list += BoardRecord(
+        {note.title, QString::number(note.id), note.answer, BoardDate(note.sent), Attribute(note)});
   }
   return list;
 }

@@ -5,9 +5,11 @@ namespace server {
 namespace {
 
 constexpr double kAnswerSeconds = 30;
-constexpr char kAnswer[] = "문의해 주셔서 감사합니다.\n이 서버는 연습용이어서 모든 문의에 이 자동 답변을 보내 드립니다.";
+constexpr char kAnswer[] =
+    "문의해 주셔서 감사합니다.\n이 서버는 연습용이어서 모든 문의에 이 자동 답변을 보내 드립니다.";
 
-// The question board. Nobody reads it: each question gets the same answer after a while, and a message says so.
+// The question board. Nobody reads it: each question gets the same answer after a while, and a message says
+// so.
 class Questions {
  public:
   explicit Questions(Server& server) : server_(server), notes_(server.Get<Notes>()) {
@@ -38,7 +40,8 @@ class Questions {
     QString list;
     for (const Question& question : OnPage(AskedBy(account), request.Number("page"))) {
       const QString answered = question.answer.isEmpty() ? "N" : "Y";
-      list += BoardRecord({question.title, QString::number(question.id), answered, BoardDate(question.asked)});
+      list +=
+          BoardRecord({question.title, QString::number(question.id), answered, BoardDate(question.asked)});
     }
     return list;
   }
@@ -55,7 +58,8 @@ class Questions {
     if (!account) return PageReply::Error(kBadRequest);
     if (std::ranges::any_of(AskedBy(account), &QString::isEmpty, &Question::answer)) return "-1";
     if (request.Has("check")) return "1";
-    if (request.Text("title").isEmpty() || request.Text("cont").isEmpty()) return PageReply::Error(kBadRequest);
+    if (request.Text("title").isEmpty() || request.Text("cont").isEmpty())
+      return PageReply::Error(kBadRequest);
 
     questions_.push_back({.id = static_cast<int>(questions_.size()) + 1,
                           .author = account,
@@ -70,9 +74,10 @@ class Questions {
 
   void Answer(Question& question) {
     question.answer = kAnswer;
-    notes_.Send(*question.author, {.title = "문의에 답변이 등록되었습니다",
-                                   .content = QString("\"%1\" 문의의 답변을 고객 문의에서 확인해 주세요.").arg(question.title),
-                                   .wants_answer = true});
+    notes_.Send(*question.author,
+                {.title = "문의에 답변이 등록되었습니다",
+                 .content = QString("\"%1\" 문의의 답변을 고객센터에서 확인해 주세요.").arg(question.title),
+                 .wants_answer = true});
   }
 
   Server& server_;

@@ -48,7 +48,8 @@ class HallOfFame {
   QStringList WinnerRows() const {
     QStringList rows;
     for (const Tournament::Edition& edition : tournament_.Editions()) {
-      if (edition.Done()) rows.append(Row({edition.seq, edition.ranking.front().name, edition.ranking.front().prize}));
+      if (edition.Done())
+        rows.append(Row({edition.seq, edition.ranking.front().name, edition.ranking.front().prize}));
     }
     return rows;
   }
@@ -60,7 +61,8 @@ class HallOfFame {
       const QDate day = edition.closes.date();
       const bool in_month = day.year() == request.Number("year") && day.month() == request.Number("month");
       if (list == kMonthly && !in_month) continue;
-      for (const auto& [place, name, prize] : edition.ranking) totals[name] += list == kTotalWins ? place == 1 : prize;
+      for (const auto& [place, name, prize] : edition.ranking)
+        totals[name] += list == kTotalWins ? place == 1 : prize;
     }
     return totals;
   }

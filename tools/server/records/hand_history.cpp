@@ -20,7 +20,8 @@ QString CardText(const Cards& cards) {
   static const QString kSuits = "♣♥◆♠";
   static const QStringList kRankNames = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
   QString text;
-  for (const Card card : cards) text += card == kNoCard ? "?" : kSuits[SuitOf(card)] + kRankNames[card % kRanks];
+  for (const Card card : cards)
+    text += card == kNoCard ? "?" : kSuits[SuitOf(card)] + kRankNames[card % kRanks];
   return text;
 }
 
@@ -35,7 +36,8 @@ QString Trace(const Entry& entry) { return entry.folded ? "fold" : entry.hand_na
 
 QString HoleCardRecord(const Cards& cards) {
   QVariantList fields{CardText(cards)};
-  for (int place = 0; place < kHoleCardPlaces; ++place) fields.append(place < std::ssize(cards) ? cards[place] : 0);
+  for (int place = 0; place < kHoleCardPlaces; ++place)
+    fields.append(place < std::ssize(cards) ? cards[place] : 0);
   return Record(fields);
 }
 
@@ -52,7 +54,8 @@ QString BoardSection(const HandRecord& hand, Street street) {
 QString BetSection(const HandRecord& hand, Street street) {
   QString bets;
   for (const Action& action : hand.actions) {
-    if (action.street == street) bets += Record({hand.AtSeat(action.seat)->name, MoveText(action.move), action.chips});
+    if (action.street == street)
+      bets += Record({hand.AtSeat(action.seat)->name, MoveText(action.move), action.chips});
   }
   return bets;
 }
@@ -86,8 +89,8 @@ QString Report(const HandRecord& hand, const Entry* viewer) {
   return report;
 }
 
-// The hands that were played here. The request for one hand does not name the user, so the list hands each player
-// ids of their own, "NUMBER-KEY", and the key says whose unshown cards the report may hold.
+// The hands that were played here. The request for one hand does not name the user, so the list hands each
+// player ids of their own, "NUMBER-KEY", and the key says whose unshown cards the report may hold.
 class HandHistory {
  public:
   explicit HandHistory(Server& server) : server_(server), log_(server.Get<HandLog>()) {
@@ -115,9 +118,11 @@ class HandHistory {
     if (!IsInLobby(nick)) return "-1";
     const auto played = [&nick](const HandRecord& hand) { return hand.Named(nick) != nullptr; };
     QString list;
-    for (const HandRecord& hand : log_.Records() | std::views::reverse | std::views::filter(played) | std::views::take(kHandsListed)) {
+    for (const HandRecord& hand :
+         log_.Records() | std::views::reverse | std::views::filter(played) | std::views::take(kHandsListed)) {
       const Entry& own = *hand.Named(nick);
-      list += Record({IdFor(hand, own), hand.time.toString("MM-dd HH:mm:ss"), own.stack_before, own.stack_after, Gain(own), WinMark(own), Trace(own)});
+      list += Record({IdFor(hand, own), hand.time.toString("MM-dd HH:mm:ss"), own.stack_before,
+                      own.stack_after, Gain(own), WinMark(own), Trace(own)});
     }
     return list;
   }
@@ -125,7 +130,8 @@ class HandHistory {
   PageReply Detail(const QString& id) const {
     const HandRecord* hand = log_.Find(id.section('-', 0, 0).toInt());
     if (!hand) return "-1";
-    const auto viewer = std::ranges::find(hand->players, id, [&](const Entry& entry) { return IdFor(*hand, entry); });
+    const auto viewer =
+        std::ranges::find(hand->players, id, [&](const Entry& entry) { return IdFor(*hand, entry); });
     return Report(*hand, viewer == hand->players.end() ? nullptr : &*viewer);
   }
 
