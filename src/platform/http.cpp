@@ -44,14 +44,39 @@ HttpReply Outcome(QNetworkReply& reply) {
   return {.body = body, .text = Decode(body, reply.header(QNetworkRequest::ContentTypeHeader).toString())};
 }
 
+// Qt silently sends a request again when its connection closes without an answer, which would repeat a gift or
+// a withdrawal. It gives up only when it cannot rewind the body, so every request gets one that cannot be.
+class SingleUseBody : public QIODevice {
+ public:
+  explicit SingleUseBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+  // An answer that is a redirection may ask for the body again.
+  void NoteAnswer() { answered_ = true; }
+
+  qint64 size() const override { return bytes_.size(); }
+  bool reset() override { return std::exchange(answered_, false) && QIODevice::reset(); }
+
+ private:
+  qint64 readData(char* data, qint64 room) override {
+    const QByteArray part = bytes_.mid(pos(), room);
+    std::ranges::copy(part, data);
+    return part.size();
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  QByteArray bytes_;
+  bool answered_ = false;
+};
+
 // One request on a connection of its own, so that no cookie or half-closed connection carries over.
 class Call {
  public:
-  Call(const QString& url, const std::optional<QByteArray>& form) {
+  Call(const QString& url, const std::optional<QByteArray>& form) : body_(form.value_or("")) {
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (form) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    reply_ = form ? network_.post(request, *form) : network_.get(request);
+    reply_ = form ? network_.post(request, &body_) : network_.sendCustomRequest(request, "GET", &body_);
+    QObject::connect(reply_, &QNetworkReply::metaDataChanged, &network_, [this] { body_.NoteAnswer(); });
     QObject::connect(reply_, &QNetworkReply::finished, &network_, [this] { pending_.reset(); });
   }
 
@@ -59,6 +84,7 @@ class Call {
 
  private:
   std::optional<PendingWork> pending_{std::in_place};
+  SingleUseBody body_;
   QNetworkAccessManager network_;
   QNetworkReply* reply_;
 };

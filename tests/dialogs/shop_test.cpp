@@ -1,0 +1,216 @@
+#include <thread>
+
+#include "dialogs/money_test.h"
+#include "dialogs/shop/ads.h"
+#include "dialogs/shop/shop_dlg.h"
+#include "platform/services/stand_in_store.h"
+#include "shell/scenes/scene_mgr.h"
+#include "shell/web/www_located.h"
+
+namespace {
+
+constexpr server::Money kStartMoney = 5'000'000;
+constexpr server::Money kSmallPack = 100'000;
+constexpr char kCreditPage[] = "InappLog.aspx";
+constexpr char kFreeCoinPage[] = "Secret/FreeCharge.aspx";
+constexpr char kHeld[] = "보류 중";
+
+class ShopTest : public MoneyTest {
+ protected:
+  void OpenShop() {
+    Enter({"--set", "platform=phone", "--set", "StandInAdverts.playSeconds=0.2"});
+    Open("PressShop");
+  }
+
+  void Choose(const QString& product) {
+    Click("ShopDlg/Panel/" + product);
+    Agree();
+  }
+
+  void Buy(const QString& product = "gold_1") {
+    Choose(product);
+    Click("StandInStore/Panel/Pay");
+  }
+
+  void AskForAdvert() {
+    Click("ShopDlg/Panel/FreeCoins");
+    Agree();
+  }
+
+  void EnterLobbyAgain() {
+    SceneMgr::Instance()->ChangeScene(kLobbyScene, false);
+    Step(kSettleSeconds);
+  }
+
+  static void TakeBackEndDown() { WWWLocated::root = "http://127.0.0.1:1/"; }
+  void BringBackEndUp() const { WWWLocated::root = Server().WebRoot(); }
+  static bool IsBusy() { return static_cast<bool>(FindComponent<ShopDlg>()->press); }
+  static qsizetype OpenPurchases() { return StandInStore::OpenPurchases().size(); }
+};
+
+TEST_F(ShopTest, SellsOnlyOnAPhone) {
+  Enter();
+  Open("PressShop");
+  for (const char* button : {"gold_1", "ticket_2", "FreeCoins"}) {
+    Click(QString("ShopDlg/Panel/") + button);
+    ExpectAlert("모바일 게임만 지원합니다.");
+  }
+}
+
+TEST_F(ShopTest, PurchaseIsCreditedCompletedAndListed) {
+  OpenShop();
+  Choose("gold_2");
+  Click("StandInStore/Panel/Cancel");
+  EXPECT_FALSE(IsBusy());
+
+  Buy("ticket_1");
+  Step(0.5);
+  ExpectAlert("구매 완료");
+  Buy("gold_2");
+  Step(0.5);
+  ExpectAlert("5,550,000coin 구매 완료");
+  ExpectMoney(5'550'000);
+  EXPECT_EQ(OpenPurchases(), 0);
+
+  Click("ShopDlg/Panel/Receipts");
+  Step(0.5);
+  EXPECT_EQ(Text("MyReceiptDlg.root/0/Amount"), "5,500");
+  EXPECT_EQ(Text("MyReceiptDlg.root/1/Contents"), "티켓 1장");
+  ExpectNoSecretInLog();
+}
+
+TEST_F(ShopTest, CreditInDoubtIsHeldUntilTheUserAsksAgain) {
+  OpenShop();
+  const QList<BadReply> replies = QList<BadReply>{{"-1", kHeld}, {"oops", kHeld}} + TransportFailures(true);
+  ExpectRecovery(kCreditPage, replies, [] {}, [&] { Buy(); }, "구매 완료", kSmallPack);
+  EXPECT_EQ(OpenPurchases(), replies.size());
+
+  Server().page_requests.clear();
+  EnterLobbyAgain();
+  ExpectAlert(kHeld);
+  Open("PressShop");
+  EXPECT_EQ(Calls(kCreditPage), 0);
+
+  Click("ShopDlg/Panel/Held/Retry");
+  Agree();
+  Step(1);
+  ExpectMoney(kStartMoney + 2 * replies.size() * kSmallPack);
+  EXPECT_EQ(OpenPurchases(), 0);
+  EXPECT_FALSE(Visible("ShopDlg/Panel/Held"));
+}
+
+TEST_F(ShopTest, PurchasesMadeWhileTheBackEndIsDownAreCreditedOnce) {
+  OpenShop();
+  TakeBackEndDown();
+  Buy();
+  Step(0.5);
+  ExpectAlert("InappLog Error:");
+  Buy();
+  Step(6);
+  EXPECT_EQ(OpenPurchases(), 2);
+
+  // The store reports both again in the next visit, and that only one more time.
+  EnterLobbyAgain();
+  BringBackEndUp();
+  Step(6);
+  EnterLobbyAgain();
+  EXPECT_EQ(Calls(kCreditPage), 2);
+  ExpectMoney(kStartMoney + 2 * kSmallPack);
+  EXPECT_EQ(OpenPurchases(), 0);
+}
+
+TEST_F(ShopTest, PurchaseWaitsForTheUserWhoMadeIt) {
+  OpenShop();
+  TakeBackEndDown();
+  Buy();
+  Step(0.5);
+  BringBackEndUp();
+  MyInfo::Instance()->userID = "operator";
+  EnterLobbyAgain();
+  EXPECT_EQ(Calls(kCreditPage), 0);
+
+  MyInfo::Instance()->userID = "demo";
+  EnterLobbyAgain();
+  ExpectMoney(kStartMoney + kSmallPack);
+}
+
+TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
+  OpenShop();
+  const auto report = [store = FindComponent<Store>()] {
+    emit store->purchased({"order-1", "gold_1", "not json"});
+    emit store->purchased({"order-2", "unknown", "{}"});
+  };
+  for (int round = 0; round < 2; ++round) {
+    std::thread(report).join();
+    EXPECT_FALSE(IsBusy());
+    report();
+    Step(0.5);
+  }
+  EXPECT_EQ(Calls(kCreditPage), 1);
+  ExpectMoney(kStartMoney + kSmallPack);
+}
+
+TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsPurchases) {
+  OpenShop();
+  EXPECT_FALSE(Visible("SelfCareDlg/Panel"));
+  Click("ShopDlg/Panel/Limits");
+  Step(0.5);
+  Click("SelfCareDlg/Panel/Day/1");
+  Click("SelfCareDlg/Panel/Month/0");
+  Click("SelfCareDlg/Panel/Adopt");
+  SelfCare stored;
+  stored.LoadPrefs();
+  EXPECT_EQ(std::pair(stored.day, stored.month), std::pair(1, 0));
+
+  MyInfo::Instance()->chargeAmount = 500'000;
+  Buy();
+  Step(0.5);
+  ExpectAlert("구매 완료");
+  Click("ShopDlg/Panel/gold_1");
+  ExpectAlert("한도를 초과");
+  EXPECT_FALSE(IsBusy());
+}
+
+TEST_F(ShopTest, FreeCoinsRecoverFromEveryReplyUntilTheyAreUsedUp) {
+  OpenShop();
+  const auto watch = [&] {
+    AskForAdvert();
+    Step(1);
+  };
+  const QList<BadReply> replies = {{"-1", "이미 다 사용했습니다."}, {"1^10^x", kRefused}};
+  ExpectRecovery(kFreeCoinPage, replies + TransportFailures(false), [] {}, watch, "10000 보상코인이 들어왔습니다.", 10'000);
+  EXPECT_EQ(Text("ShopDlg.abandonAdsText"), "5/5");
+  Click("ShopDlg/Panel/FreeCoins");
+  ExpectAlert("익일 0시에 초기화됩니다.");
+}
+
+TEST_F(ShopTest, AdvertThatIsLeftOrFailsFreesTheShopAndEarnsNothing) {
+  OpenShop();
+  AskForAdvert();
+  ASSERT_TRUE(StepUntil([&] { return Visible("StandInAdverts/Panel"); }));
+  EXPECT_TRUE(IsBusy());
+  Click("StandInAdverts/Panel/Close");
+  EXPECT_FALSE(IsBusy());
+
+  driver->Call("AdsHub.ShowBasicAds");
+  EXPECT_TRUE(StepUntil([&] { return Visible("StandInAdverts/Panel"); }));
+  Step(1);
+
+  AdsHub::Instance()->rewardedAds->_testAdUnitId.clear();
+  AskForAdvert();
+  Step(1);
+  ExpectAlert("Rewarded Video Load Error");
+  EXPECT_FALSE(IsBusy());
+  ExpectMoney(kStartMoney);
+}
+
+TEST_F(ShopTest, AmountInAMongolianAlertIsNotTakenForAnotherMessage) {
+  OpenShop();
+  WWWLocated::language = "mon";
+  Server().pages.Replace(kFreeCoinPage, "1^1000^7");
+  driver->Call("ShopDlg.CompletedAdsView");
+  Step(0.5);
+  ExpectAlert("1000 урамшууллын зоос орлоо.");
+}
+
+}  // namespace
