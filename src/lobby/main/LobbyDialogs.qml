@@ -24,9 +24,12 @@ Item {
 
     // Casino
 
-    // Cashier
-
-    // Shop
+    // Cashier and shop
+    MoneyDialogs {
+        moneyLabel: dialogs.header.money
+        saveLabel: dialogs.header.points
+        casinoLabel: dialogs.header.casinoMoney
+    }
 
     // Records
     RecordDialogs {}

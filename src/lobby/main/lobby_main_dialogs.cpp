@@ -6,6 +6,13 @@
 #include "dialogs/records/hall_of_fame_dlg.h"
 #include "dialogs/records/my_children_dlg.h"
 #include "dialogs/removal/force_out_user_dlg.h"
+#include "dialogs/cashier/charge_dlg.h"
+#include "dialogs/cashier/gift_to_dlg.h"
+#include "dialogs/cashier/outcome_dlg.h"
+#include "dialogs/cashier/point_change.h"
+#include "dialogs/shop/my_receipt_dlg.h"
+#include "dialogs/shop/shop_dlg.h"
+#include "link/channels.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/settings/window_setup.h"
 #include "platform/input.h"
@@ -36,17 +43,17 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
     case DialogSelect::Setup:
       return Open<WindowSetup>();
     case DialogSelect::Charge:
-      return;
+      return Open<ChargeDlg>();
     case DialogSelect::Outcome:
-      return;
+      return Open<OutcomeDlg>();
     case DialogSelect::PointChange:
-      return;
+      return Open<PointChange>();
     case DialogSelect::QnA:
       return Open<QnAListDlg>();
     case DialogSelect::Notice:
       return OpenNoticeLists(false);
     case DialogSelect::GiftTo:
-      return;
+      return Open<GiftToDlg>(&MainSlot());
     case DialogSelect::HallOfFame:
       return Open<HallOfFameDlg>();
     case DialogSelect::MyChildren:
@@ -58,11 +65,11 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
     case DialogSelect::Events:
       return OpenNoticeLists(true);
     case DialogSelect::Shop:
-      return;
+      return Open<ShopDlg>();
     case DialogSelect::Banner:
       return bannerPanel.SetActive(true);
     case DialogSelect::Receipt:
-      return;
+      return Open<MyReceiptDlg>();
   }
 }
 
@@ -74,5 +81,6 @@ void LobbyMain::ReadOperatorKeys() {
 }
 
 void LobbyMain::TakeRelayedAnswer(const S_PT_HTTP_ANS& answer) {
-  if (answer.cmd != "ChangePointMoney") return;
+  if (answer.cmd != PointChange::kCommand) return;
+  if (auto* dialog = FindComponent<PointChange>(Among::All)) dialog->SetResult(answer.result);
 }
