@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Dialogs
 
 // The cashier's and the shop's dialogs. They show the balances of the lobby's header and keep them current.
 Item {

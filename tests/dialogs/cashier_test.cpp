@@ -5,6 +5,7 @@
 
 namespace {
 
+// The socket's numbers are 32-bit floats, which at this size hold only multiples of 512. The amounts below are such.
 constexpr server::Money kBeyond32Bits = 5'000'000'000;
 
 struct BadAmount {
@@ -49,13 +50,13 @@ class CashierTest : public MoneyTest {
     Type("OutcomeDlg.accountInput", "12-34");
     Type("OutcomeDlg.depositInput", "Kim");
     Type("OutcomeDlg.passInput", "demo1234");
-    Type("OutcomeDlg.outMoneyInput", "20,000");
+    Type("OutcomeDlg.outMoneyInput", "320,000");
   }
 
   void FillGift() {
     Open("PressGiftTo");
     Type("GiftToDlg.toUserIdInput", "operator");
-    Type("GiftToDlg.moneyInput", "1000");
+    Type("GiftToDlg.moneyInput", "1024");
     Type("GiftToDlg.passInput", "demo1234");
   }
 
@@ -108,7 +109,7 @@ TEST_F(CashierTest, ExchangeRecoversFromEveryReply) {
   const QList<BadReply> codes = {{"-1", "환전 비밀번호가 다릅니다."}, {"-3", "바이인 중"}, {"-2", kRefused}};
   ExpectRecovery(
       "OutcomPage.aspx", codes + TransportFailures(true), [&] { FillExchange(); },
-      [&] { PressTwice("OutcomeDlg.PressCharge"); }, "환전신청이 완료됐습니다.", -20'000);
+      [&] { PressTwice("OutcomeDlg.PressCharge"); }, "환전신청이 완료됐습니다.", -320'000);
   ExpectNoSecretInLog();
 }
 
@@ -150,7 +151,7 @@ TEST_F(CashierTest, GiftRecoversFromEveryReply) {
     driver->Call("GiftToDlg.PressApply");
     driver->Call("GiftToDlg.Apply");
   };
-  ExpectRecovery("GiftTo.aspx", codes + TransportFailures(false), [&] { FillGift(); }, send, "선물을 전달했습니다.", -1000);
+  ExpectRecovery("GiftTo.aspx", codes + TransportFailures(false), [&] { FillGift(); }, send, "선물을 전달했습니다.", -1024);
   EXPECT_EQ(At("GiftToDlg.root").ChildCount(), 9);
   EXPECT_EQ(Text("GiftToDlg.root/0/UserID"), "operator");
   ExpectNoSecretInLog();

@@ -29,7 +29,7 @@ class MoneyTest : public SceneTest {
   }
 
   void Enter(const QStringList& options = {}) {
-    SignIn("demo", options);
+    SignIn("demo", QStringList{"--settings", Config("local")} + options);
     Step(kSettleSeconds);
     TakeAlert();
   }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Cardroom.Shell
+import Cardroom.Dialogs
 
 // The charge and the exchange dialog: the choice of money and the notice, beside the dialog's own `fields`, the
 // amount with its quick buttons and the send button.
@@ -42,7 +43,7 @@ DialogFrame {
                     objectName: "Casino"
                     Layout.fillWidth: true
                     card.title: "카지노 머니"
-                    card.sprite: "chip/03"
+                    card.sprite: "chip/04"
                     card.amount: frame.casinoLabel?.text ?? ""
                 }
             }

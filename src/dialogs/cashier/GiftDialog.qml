@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Cardroom.Shell
+import Cardroom.Dialogs
 
 DialogFrame {
     id: frame

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Shell
+import Cardroom.Dialogs
 
 DialogFrame {
     readonly property alias dialog: dialog

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Cardroom.Shell
+import Cardroom.Dialogs
 
 DialogFrame {
     id: frame
