@@ -44,8 +44,8 @@ HttpReply Outcome(QNetworkReply& reply) {
   return {.body = body, .text = Decode(body, reply.header(QNetworkRequest::ContentTypeHeader).toString())};
 }
 
-// Qt silently sends a request again when its connection closes without an answer, which would repeat a gift or
-// a withdrawal. It gives up only when it cannot rewind the body, so every request gets one that cannot be.
+// Qt silently sends a request again when its connection closes without an answer, which would repeat a gift
+// or a withdrawal. It gives up only when it cannot rewind the body, so every request gets one that cannot be.
 class SingleUseBody : public QIODevice {
  public:
   explicit SingleUseBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }

@@ -5,7 +5,8 @@
 
 namespace {
 
-// The socket's numbers are 32-bit floats, which at this size hold only multiples of 512. The amounts below are such.
+// The socket's numbers are 32-bit floats, which at this size hold only multiples of 512. The amounts below
+// are such.
 constexpr server::Money kBeyond32Bits = 5'000'000'000;
 
 struct BadAmount {
@@ -69,14 +70,19 @@ class CashierTest : public MoneyTest {
 TEST_F(CashierTest, ChargeRecoversFromEveryReply) {
   ExpectRecovery(
       "ChargePage.aspx", QList<BadReply>{{"-1", kRefused}, {"-7", kRefused}} + TransportFailures(true),
-      [&] { FillCharge(); }, [&] { PressTwice("ChargeDlg.PressCharge"); }, "충전신청이 완료됐습니다.", 20'000);
+      [&] { FillCharge(); }, [&] { PressTwice("ChargeDlg.PressCharge"); }, "충전신청이 완료됐습니다.",
+      20'000);
   ExpectNoSecretInLog();
 }
 
 TEST_F(CashierTest, ChargeChecksItsAmountAndWaitsForThePendingOne) {
   FillCharge();
   ExpectRefusals("ChargeDlg.moneyInput", "ChargeDlg.chargeButton",
-                 {{"", "금액을 입력"}, {"1e9", "숫자만"}, {"9,999", "최소"}, {"10,000,001", "최대"}, {"99999999999", "최대"}});
+                 {{"", "금액을 입력"},
+                  {"1e9", "숫자만"},
+                  {"9,999", "최소"},
+                  {"10,000,001", "최대"},
+                  {"99999999999", "최대"}});
   Type("ChargeDlg.moneyInput", "10,000,000");
   Click("ChargeDlg/Panel/Casino");
   Click("ChargeDlg.chargeButton");
@@ -143,15 +149,21 @@ TEST_F(CashierTest, ExchangeOpeningExplainsWhyNot) {
 
 TEST_F(CashierTest, GiftRecoversFromEveryReply) {
   GiveMoney(kBeyond32Bits);
-  const QList<BadReply> codes = {{"-1", "환전 비밀번호가 다릅니다."}, {"-2", "존재하지 않습니다."}, {"-3", "바이인 중"},
-                                 {"-4", kRefused},                    {"<html>", kRefused},        {"", kRefused}};
+  const QList<BadReply> codes = {{"-1", "환전 비밀번호가 다릅니다."},
+                                 {"-2", "존재하지 않습니다."},
+                                 {"-3", "바이인 중"},
+                                 {"-4", kRefused},
+                                 {"<html>", kRefused},
+                                 {"", kRefused}};
   const auto send = [&] {
     Click("GiftToDlg/Panel/Apply");
     driver->Call("GAlertBox.PressOK");
     driver->Call("GiftToDlg.PressApply");
     driver->Call("GiftToDlg.Apply");
   };
-  ExpectRecovery("GiftTo.aspx", codes + TransportFailures(false), [&] { FillGift(); }, send, "선물을 전달했습니다.", -1024);
+  ExpectRecovery(
+      "GiftTo.aspx", codes + TransportFailures(false), [&] { FillGift(); }, send, "선물을 전달했습니다.",
+      -1024);
   EXPECT_EQ(At("GiftToDlg.root").ChildCount(), 9);
   EXPECT_EQ(Text("GiftToDlg.root/0/UserID"), "operator");
   ExpectNoSecretInLog();
@@ -161,12 +173,17 @@ TEST_F(CashierTest, GiftChecksAmountAndRecipientBeforeAsking) {
   FillGift();
   Type("GiftToDlg.toUserIdInput", "demo");
   ExpectRefusals("GiftToDlg.moneyInput", "GiftToDlg/Panel/Apply",
-                 {{"", "숫자만"}, {"999", "1000원이상"}, {"10000001", "천만원이하"}, {"5000001", "보유금보다"}, {"5000000", "자기 자신"}});
+                 {{"", "숫자만"},
+                  {"999", "1000원이상"},
+                  {"10000001", "천만원이하"},
+                  {"5000001", "보유금보다"},
+                  {"5000000", "자기 자신"}});
 }
 
 TEST_F(CashierTest, GiftLogShowsBothDirectionsAndSkipsShortRecords) {
   WWWLocated::language = "mon";
-  Server().pages.Replace("GiftToLog.aspx", "demo,ann,1500,S,1-2 오후 3:04,머니회수#short#bob,demo,2500,R,1-1,회수#");
+  Server().pages.Replace("GiftToLog.aspx",
+                         "demo,ann,1500,S,1-2 오후 3:04,머니회수#short#bob,demo,2500,R,1-1,회수#");
   Open("PressGiftTo");
   QStringList cells;
   for (const SceneObject& row : At("GiftToDlg.root").Children()) {

@@ -82,7 +82,8 @@ TEST_F(ShopTest, PurchaseIsCreditedCompletedAndListed) {
 TEST_F(ShopTest, CreditInDoubtIsHeldUntilTheUserAsksAgain) {
   OpenShop();
   const QList<BadReply> replies = QList<BadReply>{{"-1", kHeld}, {"oops", kHeld}} + TransportFailures(true);
-  ExpectRecovery(kCreditPage, replies, [] {}, [&] { Buy(); }, "구매 완료", kSmallPack);
+  ExpectRecovery(
+      kCreditPage, replies, [] {}, [&] { Buy(); }, "구매 완료", kSmallPack);
   EXPECT_EQ(OpenPurchases(), replies.size());
 
   Server().page_requests.clear();
@@ -178,7 +179,9 @@ TEST_F(ShopTest, FreeCoinsRecoverFromEveryReplyUntilTheyAreUsedUp) {
     Step(1);
   };
   const QList<BadReply> replies = {{"-1", "이미 다 사용했습니다."}, {"1^10^x", kRefused}};
-  ExpectRecovery(kFreeCoinPage, replies + TransportFailures(false), [] {}, watch, "10000 보상코인이 들어왔습니다.", 10'000);
+  ExpectRecovery(
+      kFreeCoinPage, replies + TransportFailures(false), [] {}, watch, "10000 보상코인이 들어왔습니다.",
+      10'000);
   EXPECT_EQ(Text("ShopDlg.abandonAdsText"), "5/5");
   Click("ShopDlg/Panel/FreeCoins");
   ExpectAlert("익일 0시에 초기화됩니다.");

@@ -45,8 +45,8 @@ DialogFrame {
             BalanceCard { objectName: "Balance"; Layout.fillWidth: true; amount: frame.moneyLabel?.text ?? "" }
             TextField { id: recipient; objectName: "Recipient"; Layout.fillWidth: true; icon: "user"; placeholderText: "받는 사람 아이디" }
             AmountField { id: amount; objectName: "Amount"; Layout.fillWidth: true }
-            ExchangePasswordField { id: password; Layout.fillWidth: true }
             Caption { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: "한 번에 1,000부터 10,000,000까지" }
+            ExchangePasswordField { id: password; Layout.fillWidth: true }
             Item { Layout.fillHeight: true }
             PrimaryButton { objectName: "Apply"; Layout.fillWidth: true; sprite: "icons/gift"; text: "선물하기"; onClicked: dialog.PressApply() }
         }

@@ -2,11 +2,12 @@ import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
 
-// One product of the shop: { id, sprite, amount, unit, price }.
+// One product of the shop: { id, sprite, amount, price }.
 Clickable {
     id: tile
 
     required property var offer
+    readonly property bool isTicket: offer.id.startsWith("ticket")
     readonly property var numbers: Qt.locale("en_US")
 
     objectName: offer.id
@@ -35,7 +36,8 @@ Clickable {
         spacing: 10
 
         Label { id: figure; text: tile.offer.amount.toLocaleString(tile.numbers, "f", 0); color: Theme.gold; font.pixelSize: Theme.largeText; font.bold: true }
-        Caption { anchors.baseline: figure.baseline; text: tile.offer.unit }
+        Caption { anchors.baseline: figure.baseline; visible: !tile.isTicket; text: "골드" }
+        Caption { anchors.baseline: figure.baseline; visible: tile.isTicket; text: "티켓" }
     }
 
     Rectangle {

@@ -11,14 +11,14 @@ DialogFrame {
     readonly property alias dialog: dialog
     // By product index. The amounts are the back end's and the prices the store's; keep them in step.
     readonly property var offers: [
-        { id: "gold_1", sprite: "fx/coins_0", amount: 100000, unit: "골드", price: 1100 },
-        { id: "gold_2", sprite: "fx/coins_1", amount: 550000, unit: "골드", price: 5500 },
-        { id: "gold_3", sprite: "fx/coins_2", amount: 1200000, unit: "골드", price: 11000 },
-        { id: "gold_4", sprite: "fx/coins_3", amount: 3900000, unit: "골드", price: 33000 },
-        { id: "gold_5", sprite: "fx/coins_4", amount: 7000000, unit: "골드", price: 55000 },
-        { id: "gold_6", sprite: "fx/coins_5", amount: 15000000, unit: "골드", price: 110000 },
-        { id: "ticket_1", sprite: "fx/ticket", amount: 1, unit: "티켓", price: 3300 },
-        { id: "ticket_2", sprite: "fx/ticket", amount: 5, unit: "티켓", price: 14000 }
+        { id: "gold_1", sprite: "fx/coins_0", amount: 100000, price: 1100 },
+        { id: "gold_2", sprite: "fx/coins_1", amount: 550000, price: 5500 },
+        { id: "gold_3", sprite: "fx/coins_2", amount: 1200000, price: 11000 },
+        { id: "gold_4", sprite: "fx/coins_3", amount: 3900000, price: 33000 },
+        { id: "gold_5", sprite: "fx/coins_4", amount: 7000000, price: 55000 },
+        { id: "gold_6", sprite: "fx/coins_5", amount: 15000000, price: 110000 },
+        { id: "ticket_1", sprite: "fx/ticket", amount: 1, price: 3300 },
+        { id: "ticket_2", sprite: "fx/ticket", amount: 5, price: 14000 }
     ]
 
     signal receiptsClicked
