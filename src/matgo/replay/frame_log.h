@@ -9,6 +9,8 @@
 #include "matgo/rules/user.h"
 
 // The log of a table's games: a picture of all its cards after every move, and the text in which it is stored.
+// moc cannot parse Korean enumerators and needs nothing from here.
+#ifndef Q_MOC_RUN
 namespace Matgo {
 
 enum class FrameAction {
@@ -64,3 +66,4 @@ QString WriteFrames(const QList<FrameData>& frames);
 std::optional<QList<FrameData>> ReadFrames(const QString& text);
 
 }  // namespace Matgo
+#endif

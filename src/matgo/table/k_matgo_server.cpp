@@ -1,27 +1,23 @@
 #include "matgo/table/k_matgo_server.h"
 
 #include "matgo/table/deal_arrangement.h"
+#include "matgo/table/table_kit.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "shell/packs/resource_pack.h"
-#include "shell/state/project_info.h"
 
 namespace Matgo {
 namespace {
 
-constexpr int kStartMoney = 100000;
 constexpr int kTextsPerFrame = 30;
-
-bool IsOffline() { return ProjectInfo::Instance()->directGame; }
 
 void ShowCard(const SceneObject& picture, const Cards& cards, int index) {
   const bool exists = index < cards.size();
   picture.SetActive(exists);
-  if (exists) picture.SetSprite(PackSprite("Cards", cards[index].cardnum));
+  if (exists) picture.SetSprite(CardSprite(cards[index].cardnum));
 }
 
 // Shows the cards from `first` on in the children of `root`, and hides the children left over.
-void ShowCards(const SceneObject& root, const Cards& cards, int first) {
+void ShowRest(const SceneObject& root, const Cards& cards, int first) {
   int index = first;
   for (const SceneObject& picture : root.Children()) ShowCard(picture, cards, index++);
 }
@@ -30,27 +26,27 @@ void ShowCards(const SceneObject& root, const Cards& cards, int first) {
 
 void KMatgoServer::Start() {
   for (int seat = 0; seat < kSeats; ++seat) referee_.SetMoney(seat, kStartMoney);
-  if (!IsOffline()) startButton.SetActive(false);
+  startButton.SetActive(IsDirectGame());
   CheckDebug();
 }
 
 void KMatgoServer::Update() {
-  if (!IsOffline()) return;
+  if (!IsDirectGame()) return;
   DeliverQueued();
   referee_.Step(DeltaTime());
   CheckDebug();
 }
 
 void KMatgoServer::PressGameStart() {
-  if (!IsOffline()) return;
+  if (!IsDirectGame()) return;
   startButton.SetActive(false);
   Deal deal = ShuffleCards([](int bound) { return Random::Range(0, bound); });
-  CardTest(deal.cards);
+  if (arrangeDeal) CardTest(deal.cards);
   referee_.StartGame(deal, 0);
 }
 
 void KMatgoServer::ReadPacketUpdate(const Packet& packet, int /*packetIndex*/) {
-  if (!IsOffline()) return;
+  if (!IsDirectGame()) return;
   if (packet.Id() == PT_MATGO_GAME_FINISH) {
     startButton.SetActive(true);
     referee_.ClearTable();
@@ -73,9 +69,9 @@ void KMatgoServer::CheckDebug() const {
   for (const SceneObject& picture : debugFloor.Children().mid(0, FLOORTOT)) {
     const Cards& cards = game.floors[slot++].cards;
     ShowCard(picture, cards, 0);
-    ShowCards(picture, cards, 1);
+    ShowRest(picture, cards, 1);
   }
-  ShowCards(debugDec, game.dec, 0);
+  ShowRest(debugDec, game.dec, 0);
 }
 
 }  // namespace Matgo

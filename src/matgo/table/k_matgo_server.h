@@ -13,11 +13,15 @@ class KMatgoServer : public WebSocketPacket {
   QML_ELEMENT
 
  public:
+  static constexpr int kStartMoney = 100000;
+
   // The optional debug view: a picture for each floor slot, each with three more inside it, and ten
   // pictures for the top of the deck.
   OBJECT_FIELD(debugFloor)
   OBJECT_FIELD(debugDec)
   OBJECT_FIELD(startButton)
+  // Whether every game opens with the arrangement of deal_arrangement.h.
+  FIELD(bool, arrangeDeal, true)
 
   Q_INVOKABLE void PressGameStart();
   void WriteAll(const QString& msg) { readQue.Push(msg); }

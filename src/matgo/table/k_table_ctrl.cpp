@@ -5,6 +5,7 @@
 #include "matgo/replay/k_matgo_debug.h"
 #include "matgo/rules/deal.h"
 #include "matgo/table/cards/k_dec_ctrl.h"
+#include "matgo/table/k_matgo_server.h"
 #include "matgo/table/k_sound_mgr.h"
 #include "matgo/table/k_table_postions.h"
 #include "matgo/table/seat/k_player_ctrl.h"
@@ -58,6 +59,11 @@ void KTableCtrl::Start() {
   SceneMgr::Instance()->FadeOut();
   mainMenu->Create(0, {&Layout().Player(kOwnSeat), &Layout().Player(kOpponentSeat)}, nullptr);
   mainMenu->roomOutCallBack = [this] { RoomOut(); };
+
+  // In direct test mode no server announces the players.
+  for (int seat = 0; IsDirectGame() && seat < kSeats; ++seat) {
+    Layout().Player(seat).AddPlayer(QString("%1P").arg(seat + 1), seat, KMatgoServer::kStartMoney);
+  }
 }
 
 void KTableCtrl::RoomOut() const {

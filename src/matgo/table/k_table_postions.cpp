@@ -22,7 +22,7 @@ void KTablePostions::SetUp() {
 
 void KTablePostions::Send(const QString& data) const {
   if (IsDirectGame()) {
-    KMatgoServer::Instance()->WriteAll(data);
+    FindComponent<KMatgoServer>()->WriteAll(data);
   } else {
     SendMain(data);
   }

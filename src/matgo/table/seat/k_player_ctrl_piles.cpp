@@ -10,6 +10,8 @@ namespace {
 
 // The last row takes any number.
 constexpr int kPiRowLength = 8;
+// The counter shows the gukjin as a double pi, although the rules score it as a single one.
+constexpr int kShownGukjinWorth = 2;
 constexpr QPointF kBadgePosition(18, -36);
 constexpr qreal kBadgeScale = 1 / KCardCtrl::eatScale;
 
@@ -78,7 +80,7 @@ KPlayerCtrl::PiCount KPlayerCtrl::GetPiCount(int off) const {
   PiCount count;
   for (const KCardCtrl* card : KCardCtrl::Under(Rows(EatPae::피).value(off))) {
     ++count.cards;
-    count.worth += MatgoCard{.cardnum = card->cardNum, .gukjinIsPi = card->cardNum == kGukjin}.Is피();
+    count.worth += card->cardNum == kGukjin ? kShownGukjinWorth : MatgoCard{card->cardNum}.Is피();
   }
   return count;
 }

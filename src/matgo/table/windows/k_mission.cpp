@@ -21,7 +21,7 @@ void KMission::WindowOpen(int mission, int multiplier) {
   Log::Info(QString("Mission:%1 %2").arg(mission).arg(multi));
   mulText.SetText(QString("X %1").arg(multi));
   SetCards();
-  ShowAt(SY.value(0));
+  ShowAt(sy.value(0));
 }
 
 void KMission::SetCards() const {
@@ -49,7 +49,7 @@ void KMission::ClearEatMark() const {
 void KMission::MissionResult(int win) const {
   missionResult.value(0).SetActive(win != 1);
   missionResult.value(1).SetActive(win == 1);
-  ShowAt(SY.value(1));
+  ShowAt(sy.value(1));
 }
 
 void KMission::ShowAt(qreal height) const {

@@ -19,7 +19,7 @@ class KMission : public Component, public SingleInstance<KMission> {
   // The marks of failure and of success.
   OBJECT_LIST(missionResult)
   // The height at which the panel stands during a game, and at its result.
-  FIELD(QList<qreal>, SY, 80, 300)
+  FIELD(QList<qreal>, sy, 80, 300)
   FIELD(int, missionNum)
   FIELD(int, multi)
 

@@ -1,0 +1,19 @@
+import QtQuick
+import Cardroom.Matgo
+import Cardroom.Platform
+import Cardroom.Shell
+
+// A card of the deck, the floor or a pile.
+Item {
+    id: card
+
+    property alias sprite: face.sprite
+
+    width: MatgoTheme.cardWidth
+    height: MatgoTheme.cardHeight
+
+    KCardCtrl {}
+    DropShadow { visible: shadowSize > 0 }
+    // It is drawn at three sizes only, however smoothly it grows: filed, lying and held up.
+    CardFace { id: face; detail: card.scale < 0.6 ? 0.5 : card.scale < 1.2 ? 1 : 3 }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Cardroom.Matgo
+import Cardroom.Platform
+import Cardroom.Shell
+
+// The result of a game.
+Area {
+    component Special: Picture {
+        x: 420
+        y: -6
+        width: 500
+        height: 250
+    }
+    component Line: BoldLabel {
+        x: 360
+        width: 610
+        height: 56
+    }
+
+    objectName: "Score"
+
+    KMatgoScore { id: ctrl; winMarkSpr: ["matgo/result_win", "matgo/result_lose", "matgo/result_draw"] }
+
+    TableWindow {
+        width: 1000
+
+        Picture { objectName: "WinMark"; x: 20; y: 6; width: 330; height: 330 }
+        BoldLabel { objectName: "TextResultScore"; x: 20; y: 330; width: 330; height: 90; font.pixelSize: 72; color: Theme.gold }
+
+        Special { objectName: "Chongtong"; sprite: "matgo/banner_chongtong" }
+        Special { objectName: "3Buck"; sprite: "matgo/banner_three_ppeok" }
+        Special { objectName: "Nagari"; y: 36; sprite: "matgo/banner_nagari" }
+
+        Line { objectName: "TextScore"; y: 26 }
+        Line { objectName: "TextBak"; y: 80; color: "#ff9a8a" }
+        Line { objectName: "TextTotScore"; y: 132; height: 96; font.pixelSize: 76 }
+        Rectangle { anchors.fill: money; radius: height / 2; color: "#60000000"; visible: money.text !== "" }
+        Line { id: money; objectName: "TextResultMoney"; y: 236; height: 68; padding: 16; font.pixelSize: Theme.largeText; color: Theme.gold }
+
+        PrimaryButton { objectName: "ButtonClose"; x: 500; y: 326; width: 330; text: "확인"; onClicked: ctrl.PressClose() }
+    }
+}
