@@ -59,6 +59,7 @@ void KTableCtrl::Start() {
   SceneMgr::Instance()->FadeOut();
   mainMenu->Create(0, {&Layout().Player(kOwnSeat), &Layout().Player(kOpponentSeat)}, nullptr);
   mainMenu->roomOutCallBack = [this] { RoomOut(); };
+  chat->Create(0);
 
   // In direct test mode no server announces the players.
   for (int seat = 0; IsDirectGame() && seat < kSeats; ++seat) {

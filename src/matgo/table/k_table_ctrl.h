@@ -1,5 +1,6 @@
 #pragma once
 
+#include "holdem/menu/chat_ctrl.h"
 #include "holdem/menu/main_menu.h"
 #include "link/web_socket_packet.h"
 #include "matgo/messages/messages.h"
@@ -19,6 +20,7 @@ class KTableCtrl : public WebSocketPacket {
 
  public:
   POINTER_FIELD(MainMenu, mainMenu)
+  POINTER_FIELD(ChatCtrl, chat)
   OBJECT_FIELD(cpuGameButton)
   // Direct test mode, for the parts of the scene that exist only with it or only without it.
   LIVE_FIELD(bool, direct)

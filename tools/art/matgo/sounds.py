@@ -88,6 +88,7 @@ def _effects():
         "GM_ThrowCard3": (_room(blast), 0.24),
         "hwatoo_put1": (mix((0, _snap(8, 1900), 0.6), (0, _thud(9, 220), 0.3)), 0.06),
         "hwatoo_shuffle": (_shuffle(), 0.09),
+        "timer": (_thud(6, 620), 0.05),
         "GM_Shake2": (_jingle(), 0.08),
         "GM_Win": (mix((0, _plucks("G4 A4 C5 D5 E5 G5", 0.09)), (0.6, _plucks("C5 E5 G5 C6", 0.015, 1.1)),
                        (0.6, _gong(131), 0.6), (0.6, _thud(1))), 0.16),
