@@ -2,6 +2,7 @@ import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Lobby
+import Cardroom.Matgo
 
 SceneCanvas {
     objectName: "Lobby"
@@ -9,5 +10,6 @@ SceneCanvas {
     MultiLanguageToScene { sceneName: "Lobby" }
 
     Backdrop {}
-    LobbyScreen { objectName: "Main" }
+    LobbyScreen { objectName: "Main"; onReplaysClicked: replays.ctrl.WindowOpen() }
+    MatgoReplayList { id: replays }
 }

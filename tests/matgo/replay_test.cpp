@@ -16,7 +16,9 @@ class Replay : public TableTest {
   void OpenReplayOf(const QString& id) {
     ASSERT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
     Step(1.5);
-    driver->Call("KMatgoDebugList.WindowOpen");
+    Click("LobbyMain/Selector/Matgo");
+    Step(0.5);
+    Click("WindowMatgo/Panel/ButtonReplays");
     Step(0.5);
     Click("KMatgoDebugList.root/" + id + "/Button");
     ASSERT_TRUE(StepUntil([] { return Scene() == kTableScene; }));
@@ -89,11 +91,12 @@ TEST_F(Replay, AStoredGameReplaysFrameForFrameAndTheNextTableIsOnlineAgain) {
   ExpectShown(frames.last());
 
   LeaveReplay();
+  Step(1.5);
   OpenOnline();
 }
 
 TEST_F(Replay, ADamagedLogLeavesTheWindowClosed) {
-  SignIn();
+  EnterLobby();
   Server().pages.Replace("GameLogList.aspx", "torn^2026-01-02#");
   Server().pages.Replace("GameLogs.aspx", "1@0,4,&@@1,####@####^3@0,4");
   OpenReplayOf("torn");

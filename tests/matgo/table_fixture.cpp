@@ -6,7 +6,6 @@
 #include "matgo/table/k_table_postions.h"
 #include "matgo/table/seat/k_player_ctrl.h"
 #include "platform/random.h"
-#include "protocol/messages.h"
 #include "server/cash_rooms.h"
 #include "server/matgo/matgo_room.h"
 #include "server/server.h"
@@ -18,16 +17,7 @@ namespace {
 using testing::UnorderedElementsAreArray;
 
 constexpr int kFirstRoom = 200;
-constexpr int kBuyIn = 50000;
 constexpr double kLongestGame = 900;
-
-void EnterTable(int serverSeat) {
-  MainSlot().slot = serverSeat;
-  MainSlot().holdemType = HoldemType::Matgo;
-  MainSlot().roomNum = kFirstRoom;
-  SceneMgr::Instance()->ChooseTable(HoldemType::Matgo);
-  SceneMgr::Instance()->SetScene(kTableScene);
-}
 
 template <class T>
 T AnyOf(const QList<T>& choices) {
@@ -45,17 +35,16 @@ void TableTest::OpenOffline(const QStringList& options) {
 void TableTest::OpenScripted(int serverSeat) {
   Launch();
   // Before the start-up scene has begun to look for a server.
-  EnterTable(serverSeat);
+  MainSlot().slot = serverSeat;
+  SceneMgr::Instance()->ChooseTable(HoldemType::Matgo);
+  SceneMgr::Instance()->SetScene(kTableScene);
   Receive(WriteCpuGameOffer(false));
   Step(1.1);
 }
 
 void TableTest::OpenOnline(const QStringList& options) {
-  if (!driver) SignIn("demo", options);
-  const auto game = static_cast<short>(HoldemType::Matgo);
-  SendMain(WRITE_PT_ROOM_INFO_REQ(game));
-  SendMain(WRITE_PT_REQ_ROOM_JOIN(game, kFirstRoom, 0, QString(), kBuyIn));
-  EnterTable(0);
+  if (!driver) EnterLobby("demo", options);
+  JoinRoom(kFirstRoom, /*matgo=*/true);
   ASSERT_TRUE(StepUntil([this] { return Visible("KTableCtrl.cpuGameButton"); }));
   Step(1);
 }

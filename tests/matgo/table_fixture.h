@@ -1,14 +1,14 @@
 #pragma once
 
 #include "matgo/rules/referee.h"
-#include "support/scene_test.h"
+#include "support/lobby_test.h"
 
 namespace Matgo {
 
 class KTableCtrl;
 
 // Opens the real Matgo table and plays at it as a user would.
-class TableTest : public SceneTest {
+class TableTest : public LobbyTest {
  protected:
   enum class Player { Clicks, Sleeps };
 

@@ -10,6 +10,8 @@ Item {
     readonly property alias ctrl: chat
     // From the bottom of the screen to the line.
     property real lineMargin: Theme.gap
+    // Off at a table whose seats cannot show them.
+    property bool emoticons: true
     readonly property real lineHeight: 76
 
     component LineButton: IconButton {
@@ -89,7 +91,7 @@ Item {
                 }
             }
             LineButton { objectName: "Phrases"; name: "list"; visible: !send.visible; onClicked: phrases.WindowOpne() }
-            LineButton { objectName: "Emoji"; name: "emoji"; onClicked: chat.PressEmojiOpen() }
+            LineButton { objectName: "Emoji"; name: "emoji"; visible: table.emoticons; onClicked: chat.PressEmojiOpen() }
         }
     }
 

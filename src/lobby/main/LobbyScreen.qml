@@ -12,6 +12,9 @@ Item {
     readonly property real windowX: Theme.portrait ? margin : selector.x + selector.width + Theme.gap
     readonly property real windowBottom: dock.y - Theme.gap
 
+    // The list of stored Matgo games belongs to a layer that the lobby does not see.
+    signal replaysClicked
+
     anchors.fill: parent
 
     LobbyMain {
@@ -71,6 +74,7 @@ Item {
         buttons: selector
         dialogs: dialogs
         moneyLabel: header.money
+        onReplaysClicked: screen.replaysClicked()
     }
     BannerPanel { id: banner; objectName: "Banner"; anchors.fill: windows }
 

@@ -13,6 +13,8 @@ Item {
     // In the order of the buttons.
     readonly property var holders: [holdem, matgo, sitAndGo, tournament]
 
+    signal replaysClicked
+
     HoldemRooms {
         id: holdem
         objectName: "Holdem"
@@ -21,7 +23,13 @@ Item {
         passwordWindow: area.dialogs.roomPassword
     }
 
-    MatgoRooms { id: matgo; objectName: "Matgo"; openButtonLink: area.buttons.matgo; buyin: area.dialogs.buyin }
+    MatgoRooms {
+        id: matgo
+        objectName: "Matgo"
+        openButtonLink: area.buttons.matgo
+        buyin: area.dialogs.buyin
+        onReplaysClicked: area.replaysClicked()
+    }
 
     SitAndGoWindow { id: sitAndGo; objectName: "SitAndGo"; openButtonLink: area.buttons.sitAndGo }
 

@@ -14,7 +14,6 @@ DialogFrame {
     windowWidth: 1100
     onCloseClicked: ctrl.PressLobby()
 
-    MultiLanguageToScene { sceneName: "Matgo" }
     KMatgoDebugList {
         id: ctrl
         root: list.content
