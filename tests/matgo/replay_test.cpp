@@ -48,7 +48,8 @@ class Replay : public TableTest {
       QList<int> hand = *ParseList(player.mypae);
       if (seat == kOpponentSeat) hand.fill(kHiddenCard);
       EXPECT_EQ(Shown(root + "My"), SpritesOf(hand));
-      for (const EatPae pae : kPiles) EXPECT_EQ(Shown(root + PileRowName(pae)), SpritesOf(*ParseList(player.Pile(pae))));
+      for (const EatPae pae : kPiles)
+        EXPECT_EQ(Shown(root + PileRowName(pae)), SpritesOf(*ParseList(player.Pile(pae))));
     }
   }
 
@@ -70,14 +71,16 @@ TEST_F(Replay, AStoredGameReplaysFrameForFrameAndTheNextTableIsOnlineAgain) {
   ASSERT_GT(frames.size(), 30);
   EXPECT_EQ(frames.last().framePlayer[0].kEat, ListText(NumbersOf(end.users[0].광버퍼)));
   EXPECT_EQ(frames.last().framePlayer[1].fEat, ListText(NumbersOf(end.users[1].띠버퍼)));
-  for (int slot = 0; slot < FLOORTOT; ++slot) EXPECT_EQ(ReadFloor(frames.last().floor)->at(slot), FloorSlot(slot));
+  for (int slot = 0; slot < FLOORTOT; ++slot)
+    EXPECT_EQ(ReadFloor(frames.last().floor)->at(slot), FloorSlot(slot));
 
   Click("KTableCtrl/Tools/ButtonRecord");
   Click("KMatgoDebug/Panel/ButtonUpload");
   Recorder().PressUpload();
   Step(0.5);
   EXPECT_EQ(TakeAlert(), "게임을 저장했습니다.");
-  EXPECT_EQ(std::ranges::count(Server().page_requests, QString("GameLogs.aspx"), &server::PageRequest::page), 1);
+  EXPECT_EQ(std::ranges::count(Server().page_requests, QString("GameLogs.aspx"), &server::PageRequest::page),
+            1);
 
   OpenReplayOf(id);
   ASSERT_TRUE(Recorder().frameDatas == frames);

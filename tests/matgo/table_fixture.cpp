@@ -52,7 +52,9 @@ void TableTest::OpenOnline(const QStringList& options) {
 void TableTest::PlayGame(const Referee& rules, Player player) {
   bool compared = false;
   const auto play = [&] {
-    const bool cardAwaited = rules.Awaited() == Referee::Awaiting::Card;
+    // The mover's timer shows that the table has heard of the turn.
+    const KPlayerCtrl& mover = Layout().Player(Layout().gameSlot->GetRealSlot(rules.State().raceNum));
+    const bool cardAwaited = rules.Awaited() == Referee::Awaiting::Card && mover.timer->action;
     if (!cardAwaited) compared = false;
     if (cardAwaited && !compared && !Table().IsAnimating()) {
       ExpectTableShows(rules.State());
@@ -97,7 +99,8 @@ void TableTest::ExpectTableShows(const GameState& game) const {
     if (!Layout().Player(seat).IsPlayedHere()) hand.fill(kHiddenCard);
     EXPECT_THAT(Hand(seat), UnorderedElementsAreArray(hand)) << "hand " << seat;
     for (const EatPae pae : kPiles) {
-      EXPECT_THAT(Pile(seat, pae), UnorderedElementsAreArray(NumbersOf(user.Pile(pae)))) << "a pile of " << seat;
+      EXPECT_THAT(Pile(seat, pae), UnorderedElementsAreArray(NumbersOf(user.Pile(pae))))
+          << "a pile of " << seat;
     }
   }
 }
@@ -112,7 +115,9 @@ KTableCtrl& TableTest::Table() { return *FindComponent<KTableCtrl>(); }
 
 QList<int> TableTest::Hand(int seat) { return KCardCtrl::Numbers(Layout().Player(seat).Hand()); }
 
-QList<int> TableTest::Pile(int seat, EatPae pae) { return KCardCtrl::Numbers(Layout().Player(seat).GetEatList(pae)); }
+QList<int> TableTest::Pile(int seat, EatPae pae) {
+  return KCardCtrl::Numbers(Layout().Player(seat).GetEatList(pae));
+}
 
 QList<int> TableTest::FloorSlot(int slot) { return KCardCtrl::Numbers(Layout().GetFloorCards(slot)); }
 

@@ -25,7 +25,9 @@ class TableMessages : public TableTest {
     }
   }
 
-  void SendDeal() { Receive(WRITE_PT_MATGO_GIVECARDS(kThem, "16,3", "9,0,1,2,4,5,6,32,48,8,", "3,7,12,20,13,24,14,33,")); }
+  void SendDeal() {
+    Receive(WRITE_PT_MATGO_GIVECARDS(kThem, "16,3", "9,0,1,2,4,5,6,32,48,8,", "3,7,12,20,13,24,14,33,"));
+  }
 
   void Deal() {
     SendDeal();
@@ -37,7 +39,9 @@ class TableMessages : public TableTest {
     ASSERT_TRUE(StepUntil([] { return !Table().IsAnimating(); }));
   }
 
-  void Hit(int seat, HitFrom from, int cardnum, int slot) { Receive(WRITE_PT_MATGO_HIT_FLOOR(seat, from, cardnum, slot)); }
+  void Hit(int seat, HitFrom from, int cardnum, int slot) {
+    Receive(WRITE_PT_MATGO_HIT_FLOOR(seat, from, cardnum, slot));
+  }
 
   void Bomb(int seat, int month, int slot) {
     const int first = month * kCardsPerMonth;
@@ -94,7 +98,8 @@ TEST_F(TableMessages, DropsWhatNamesNoSeatSlotPileOrCard) {
 TEST_F(TableMessages, CatchesUpWithMovesThatOvertookTheirCards) {
   SendDeal();
   Hit(kMe, HitFrom::Hand, 0, 0);
-  for (const int card : {3, 0}) Receive(WRITE_PT_MATGO_EAT_PAE(kMe, EatFrom::Floor, 0, MatgoCard{card}.WhereType(), card, 0));
+  for (const int card : {3, 0})
+    Receive(WRITE_PT_MATGO_EAT_PAE(kMe, EatFrom::Floor, 0, MatgoCard{card}.WhereType(), card, 0));
   Receive(WRITE_PT_MATGO_EAT_PAE(kThem, EatFrom::Opponent, 0, EatPae::피, 3, 0));
   Settle();
 
@@ -175,7 +180,8 @@ TEST_F(TableMessages, PiFillRowsOfEightAndTheGukjinMovesOnRequest) {
   Click("KTableCtrl/Player0/ButtonGukjinMove");
   Click("KTableCtrl/Player0/ButtonGukjinMove/Panel/ToAnimals");
   Click("KTableCtrl/Player0/ButtonGukjinMove/Panel/ToPi");
-  EXPECT_THAT(Sent(), ElementsAre(WRITE_PT_MATGO_GUKJIN_MOVE(0, EatPae::열끗, EatPae::피, GukjinMoveStep::Request)));
+  EXPECT_THAT(Sent(),
+              ElementsAre(WRITE_PT_MATGO_GUKJIN_MOVE(0, EatPae::열끗, EatPae::피, GukjinMoveStep::Request)));
 
   Receive(WRITE_PT_MATGO_GUKJIN_MOVE(kMe, EatPae::열끗, EatPae::피, GukjinMoveStep::Done));
   Step(2);
@@ -189,7 +195,9 @@ TEST_F(TableMessages, PiFillRowsOfEightAndTheGukjinMovesOnRequest) {
 }
 
 TEST_F(TableMessages, UnansweredQuestionsGiveTheirDefaultOnce) {
-  const auto answer = [](Question type, int select) { return QStringList{WRITE_PT_MATGO_SELECT_MSG_RET(kMe, type, select)}; };
+  const auto answer = [](Question type, int select) {
+    return QStringList{WRITE_PT_MATGO_SELECT_MSG_RET(kMe, type, select)};
+  };
   struct Case {
     Question type;
     QString data;
@@ -220,8 +228,14 @@ TEST_F(TableMessages, UnansweredQuestionsGiveTheirDefaultOnce) {
 
 TEST_F(TableMessages, ASpecialResultShowsNothingOfThePreviousOne) {
   Deal();
-  const S_PT_MATGO_FINAL_SCORE win{
-      .slot = kMe, .score1 = 3, .score4 = 5, .totalScore = "54", .피박 = 1, .goCount = 1, .고횟수 = " +1", .mission = 1};
+  const S_PT_MATGO_FINAL_SCORE win{.slot = kMe,
+                                   .score1 = 3,
+                                   .score4 = 5,
+                                   .totalScore = "54",
+                                   .피박 = 1,
+                                   .goCount = 1,
+                                   .고횟수 = " +1",
+                                   .mission = 1};
   Receive(win.ToText());
   EXPECT_EQ(Text("KMatgoScore/Panel/TextScore"), "광3점 + 열끗0점 + 띠0점 + 피5점");
   EXPECT_EQ(Text("KMatgoScore/Panel/TextBak"), "피박x2 미션x3 고1  +1 ");
@@ -263,17 +277,28 @@ TEST_F(TableMessages, EveryEventHasItsVoiceAndItsBanner) {
     QString clip;
     QString banner;
   };
-  const Case cases[] = {{Event::싹쓸, 0, "싹쓸", "싹쓸"}, {Event::쪽, 0, "쪽", "싹쓸"},     {Event::폭탄, 0, "폭탄", "폭탄"},
-                        {Event::따닥, 0, "따닥", "따닥"}, {Event::설사, 2, "또야", "설사"}, {Event::첫뻑, 2, "또야", "스톱"},
-                        {Event::고, 1, "원고", "고"},     {Event::고, 3, "쓰리고", "고"},   {Event::고, 9, "(고고고고|계속고)", "고"},
-                        {Event::초단, 0, "초단", "홍단"}, {Event::홍단, 0, "홍단", "홍단"}, {Event::청단, 0, "청단", "홍단"},
-                        {Event::고도리, 0, "고도리", "홍단"}, {Event::삼광, 0, "삼광", ""}, {Event::오광, 0, "오광", ""}};
+  const Case cases[] = {{Event::싹쓸, 0, "싹쓸", "싹쓸"},
+                        {Event::쪽, 0, "쪽", "싹쓸"},
+                        {Event::폭탄, 0, "폭탄", "폭탄"},
+                        {Event::따닥, 0, "따닥", "따닥"},
+                        {Event::설사, 2, "또야", "설사"},
+                        {Event::첫뻑, 2, "또야", "스톱"},
+                        {Event::고, 1, "원고", "고"},
+                        {Event::고, 3, "쓰리고", "고"},
+                        {Event::고, 9, "(고고고고|계속고)", "고"},
+                        {Event::초단, 0, "초단", "홍단"},
+                        {Event::홍단, 0, "홍단", "홍단"},
+                        {Event::청단, 0, "청단", "홍단"},
+                        {Event::고도리, 0, "고도리", "홍단"},
+                        {Event::삼광, 0, "삼광", ""},
+                        {Event::오광, 0, "오광", ""}};
   for (const Case& event : cases) {
     driver->playedClips.clear();
     Receive(WRITE_PT_MATGO_EVENT_MSG(event.event, "", event.count));
     EXPECT_TRUE(driver->playedClips.join(' ').contains(QRegularExpression("^matgo/" + event.clip + "\\d?$")))
         << event.clip.toStdString();
-    for (const SceneObject& banner : At("KEventBox").Children()) EXPECT_EQ(banner.IsActive(), banner.Name() == event.banner);
+    for (const SceneObject& banner : At("KEventBox").Children())
+      EXPECT_EQ(banner.IsActive(), banner.Name() == event.banner);
     Step(3.1);
   }
 }

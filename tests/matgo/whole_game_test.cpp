@@ -49,7 +49,9 @@ class WholeGame : public TableTest {
     return requests.count;
   }
 
-  static qsizetype ObjectCount() { return SceneMgr::Instance()->CurrentRoot().Raw()->findChildren<QObject*>().size(); }
+  static qsizetype ObjectCount() {
+    return SceneMgr::Instance()->CurrentRoot().Raw()->findChildren<QObject*>().size();
+  }
 };
 
 TEST_F(WholeGame, OfflineTheTableFollowsTheRulesAndKeepsNothingOfAGame) {

@@ -58,7 +58,8 @@ std::optional<FloorCards> ReadFloor(const QString& text) {
   for (const QString& part : text.split('&')) {
     if (!part.contains(',')) break;
     const QList<int> numbers = ParseList(part).value_or(QList<int>());
-    if (numbers.isEmpty() || !IsFloorSlot(numbers.first()) || !AreCards(numbers.sliced(1))) return std::nullopt;
+    if (numbers.isEmpty() || !IsFloorSlot(numbers.first()) || !AreCards(numbers.sliced(1)))
+      return std::nullopt;
     floor.at(numbers.first()) = numbers.sliced(1);
   }
   return floor;

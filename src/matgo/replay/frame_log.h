@@ -8,8 +8,8 @@
 #include "matgo/rules/floor.h"
 #include "matgo/rules/user.h"
 
-// The log of a table's games: a picture of all its cards after every move, and the text in which it is stored.
-// moc cannot parse Korean enumerators and needs nothing from here.
+// The log of a table's games: a picture of all its cards after every move, and the text in which it is
+// stored. moc cannot parse Korean enumerators and needs nothing from here.
 #ifndef Q_MOC_RUN
 namespace Matgo {
 

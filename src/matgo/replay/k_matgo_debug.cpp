@@ -25,8 +25,11 @@ QString* FieldFor(FrameData& frame, const KMatgoTransformCards& source) {
   if (source.title == "floor") return &frame.floor;
   if (!IsSeat(source.index)) return nullptr;
   FramePlayer& player = frame.framePlayer.at(source.index);
-  const QHash<QString, QString*> fields = {
-      {"mypae", &player.mypae}, {"K", &player.kEat}, {"T", &player.tEat}, {"F", &player.fEat}, {"P", &player.pEat}};
+  const QHash<QString, QString*> fields = {{"mypae", &player.mypae},
+                                           {"K", &player.kEat},
+                                           {"T", &player.tEat},
+                                           {"F", &player.fEat},
+                                           {"P", &player.pEat}};
   return fields.value(source.title);
 }
 
@@ -120,7 +123,8 @@ void KMatgoDebug::Setting() {
 
 void KMatgoDebug::ShowSeat(int seat, const FramePlayer& player) const {
   const SceneObject root = At("Window")[QString::number(seat + 1)];
-  for (const EatPae pae : kPiles) LayPictures(cardPref, root[PileRowName(pae)], CardsOf(player.Pile(pae)), kSeatScale);
+  for (const EatPae pae : kPiles)
+    LayPictures(cardPref, root[PileRowName(pae)], CardsOf(player.Pile(pae)), kSeatScale);
 
   QList<int> hand = CardsOf(player.mypae);
   if (seat != kOwnSeat) hand.fill(kHiddenCard);

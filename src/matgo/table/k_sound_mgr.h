@@ -4,8 +4,8 @@
 
 namespace Matgo {
 
-// The table's voices and effects, one operation for each occasion. Where an occasion has several clips, one is
-// picked at random. A clip that the pack lacks is passed over in silence.
+// The table's voices and effects, one operation for each occasion. Where an occasion has several clips, one
+// is picked at random. A clip that the pack lacks is passed over in silence.
 class KSoundMgr : public Component, public SingleInstance<KSoundMgr> {
   Q_OBJECT
   QML_ELEMENT

@@ -16,6 +16,7 @@
 #include "matgo/table/windows/k_message_box.h"
 #include "matgo/table/windows/k_mission.h"
 #include "protocol/messages.h"
+#include "shell/language/multi_language_to_scene.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 
@@ -60,9 +61,14 @@ void KTableCtrl::Start() {
   mainMenu->Create(0, {&Layout().Player(kOwnSeat), &Layout().Player(kOpponentSeat)}, nullptr);
   mainMenu->roomOutCallBack = [this] { RoomOut(); };
   chat->Create(0);
+  if (IsDirectGame()) FurnishOffline();
+}
 
-  // In direct test mode no server announces the players.
-  for (int seat = 0; IsDirectGame() && seat < kSeats; ++seat) {
+// No server announces the players, and there is no room to name or to leave.
+void KTableCtrl::FurnishOffline() const {
+  mainMenu->At("RoomInfo/Text").SetText(TranslateLabel("맞고 연습"));
+  mainMenu->At("SubMenus/Right/ButtonExit").SetActive(false);
+  for (int seat = 0; seat < kSeats; ++seat) {
     Layout().Player(seat).AddPlayer(QString("%1P").arg(seat + 1), seat, KMatgoServer::kStartMoney);
   }
 }

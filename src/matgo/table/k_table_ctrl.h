@@ -10,8 +10,8 @@ namespace Matgo {
 
 class KPlayerCtrl;
 
-// The hub of the Matgo table. It announces the join, deals, and turns every message into calls on the seats, the
-// cards and the windows. It holds no rules.
+// The hub of the Matgo table. It announces the join, deals, and turns every message into calls on the seats,
+// the cards and the windows. It holds no rules.
 //
 // A message that cannot be read, or that names a seat, slot, pile or card which does not exist, is dropped.
 class KTableCtrl : public WebSocketPacket {
@@ -44,6 +44,7 @@ class KTableCtrl : public WebSocketPacket {
 
   // k_table_ctrl.cpp: joining, dealing and gathering.
   Routine Join();
+  void FurnishOffline() const;
   // `first` is a screen seat.
   Routine GiveCards(int first, QList<int> cards, QList<int> floor);
   KCardCtrl* CreateCard();
@@ -64,7 +65,8 @@ class KTableCtrl : public WebSocketPacket {
   int cardsDealt_ = 0;
   RoutineHandle dealing_;
   RoutineHandle gathering_;
-  // Game messages that have overtaken the cards which they concern, as happens when the client has stood still.
+  // Game messages that have overtaken the cards which they concern, as happens when the client has stood
+  // still.
   QList<Packet> backlog_;
   RoutineHandle catchingUp_;
 };

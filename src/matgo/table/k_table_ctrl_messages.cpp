@@ -65,7 +65,8 @@ bool IsPartOfPlay(int id) {
 
 void SeatPlayer(int slot, const QString& name, int avata, double money) {
   constexpr double kMostMoney = std::numeric_limits<int>::max();
-  PlayerAt(slot).AddPlayer(MyInfo::GetOutputNick(name), avata, static_cast<int>(std::clamp(money, 0.0, kMostMoney)));
+  PlayerAt(slot).AddPlayer(MyInfo::GetOutputNick(name), avata,
+                           static_cast<int>(std::clamp(money, 0.0, kMostMoney)));
 }
 
 void TakeArrival(const S_PT_GAME_ADDPLAYER& player) {
@@ -140,7 +141,8 @@ void TakePi(const KPlayerCtrl& taker, int cardnum) {
 void TakeEat(const S_PT_MATGO_EAT_PAE& eat) {
   KPlayerCtrl& player = PlayerAt(eat.slot);
   if (eat.type == EatFrom::Floor) {
-    Layout().EatFromFloor(player.index, CheckedSlot(eat.floorIndex), eat.cardnum, eat.last, CheckedPile(eat.eatPos));
+    Layout().EatFromFloor(player.index, CheckedSlot(eat.floorIndex), eat.cardnum, eat.last,
+                          CheckedPile(eat.eatPos));
   } else if (eat.type == EatFrom::Hand) {
     Layout().EatFromPlayer(player.index, CheckedCard(eat.cardnum), eat.last, CheckedPile(eat.eatPos));
     player.GiveUpCard(eat.cardnum);
@@ -165,7 +167,8 @@ void TakeMoney(const S_PT_MATGO_USER_MONEY& money) {
 void TakeGukjinMove(const S_PT_MATGO_GUKJIN_MOVE& move) {
   if (move.type != GukjinMoveStep::Done) return;
   const KPlayerCtrl& player = PlayerAt(move.slot);
-  if (KCardCtrl* card = player.GetGukjinCard(move.source)) card->GukjinMove(player.index, CheckedPile(move.target));
+  if (KCardCtrl* card = player.GetGukjinCard(move.source))
+    card->GukjinMove(player.index, CheckedPile(move.target));
 }
 
 void TakeFirstSelect(const S_PT_MATGO_FIRST_SELECT& step) {

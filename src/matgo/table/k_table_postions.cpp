@@ -56,7 +56,9 @@ int KTablePostions::GetFloorCardsCount(int floorindex) const {
   return static_cast<int>(GetFloorCards(floorindex).size());
 }
 
-QPointF KTablePostions::NextFloorOffset(int floorindex) const { return GetFloorCardsCount(floorindex) * floorStep; }
+QPointF KTablePostions::NextFloorOffset(int floorindex) const {
+  return GetFloorCardsCount(floorindex) * floorStep;
+}
 
 SceneObject KTablePostions::EatRoot(int myslot, EatPae pae) const { return Player(myslot).EatRoot(pae); }
 

@@ -7,8 +7,8 @@ namespace Matgo {
 
 class KPlayerCtrl;
 
-// The table's layout and its shared services. Cards in flight are children of this object, and every point is an
-// anchored position in it. Seats are screen seats.
+// The table's layout and its shared services. Cards in flight are children of this object, and every point is
+// an anchored position in it. Seats are screen seats.
 class KTablePostions : public Component, public SingleInstance<KTablePostions> {
   Q_OBJECT
   QML_ELEMENT
@@ -45,7 +45,9 @@ class KTablePostions : public Component, public SingleInstance<KTablePostions> {
   KCardCtrl* CreateCard(const QString& name);
   bool IsAnyCardBoundFor(KCardCtrl::Place place) const;
 
-  QList<KCardCtrl*> GetFloorCards(int floorindex) const { return KCardCtrl::Under(floorRoot.value(floorindex)); }
+  QList<KCardCtrl*> GetFloorCards(int floorindex) const {
+    return KCardCtrl::Under(floorRoot.value(floorindex));
+  }
   Q_INVOKABLE int GetFloorCardsCount(int floorindex) const;
   // Where the next card lies inside that slot.
   QPointF NextFloorOffset(int floorindex) const;

@@ -11,7 +11,9 @@ bool IsDirectGame() { return ProjectInfo::Instance()->directGame; }
 
 bool IsCardNumber(int cardnum) { return cardnum >= 0 && cardnum < kCardNumbers; }
 
-Sprite CardSprite(int cardnum) { return cardnum == kHiddenCard ? "matgo/back" : PackSprite("Cards", cardnum); }
+Sprite CardSprite(int cardnum) {
+  return cardnum == kHiddenCard ? "matgo/back" : PackSprite("Cards", cardnum);
+}
 
 void ShowCards(const SceneObject& root, const QList<int>& cards) {
   for (int i = 0; i < cards.size(); ++i) root[QString::number(i + 1)].SetSprite(CardSprite(cards[i]));

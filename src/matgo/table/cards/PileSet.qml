@@ -32,8 +32,8 @@ Area {
         height: owner.lineHeight
         cardScale: owner.cardScale
         seat: owner.seat
-        rowNames: [owner.atTable ? stem + "Root" + seat : plainName]
-        landingName: owner.atTable ? stem + "Pos" + seat : ""
+        rowNames: [owner.atTable ? stem + "Root" + owner.seat : plainName]
+        landingName: owner.atTable ? stem + "Pos" + owner.seat : ""
     }
 
     Flow {
@@ -51,7 +51,7 @@ Area {
             stem: "Pi"
             plainName: "P"
             groupName: set.atTable ? "PiRoot" : ""
-            rowNames: set.atTable ? [1, 2, 3].map(row => row + "_" + seat) : [plainName]
+            rowNames: set.atTable ? [1, 2, 3].map(row => row + "_" + set.seat) : [plainName]
         }
     }
 }

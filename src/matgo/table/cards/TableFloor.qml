@@ -10,6 +10,7 @@ FloorGrid {
 
     required property MatgoLayout layout
     property alias players: positions.players
+    readonly property var floorSlots: Array.from(slotHolder.children).filter(child => child.objectName)
 
     // A point of the table, given in the layout's coordinates.
     component Spot: Item {
@@ -27,12 +28,12 @@ FloorGrid {
     area: layout.floor
 
     GameSlot { id: offlineSeats; sitCount: 2; slot: 0 }
-    KMatgoTransformCards { id: source; title: "floor"; bufferRoots: positions.floorRoot }
+    KMatgoTransformCards { title: "floor"; bufferRoots: floor.floorSlots }
     KTablePostions {
         id: positions
         gameSlot: offlineSeats
         cardPref: Component { TableCard {} }
-        floorRoot: Array.from({ length: 12 }, (_, slot) => floorSlots.count > slot ? floorSlots.itemAt(slot) : null)
+        floorRoot: floor.floorSlots
         floorStep: Qt.point(MatgoTheme.floorStep, -3)
         decRoot: deck
         handRoot: [deck, deck]
@@ -60,10 +61,10 @@ FloorGrid {
         CardFace { sprite: "matgo/slot" }
     }
     Item {
+        id: slotHolder
         objectName: "Floor"
 
         Repeater {
-            id: floorSlots
             model: 12
 
             Item {

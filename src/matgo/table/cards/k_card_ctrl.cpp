@@ -81,7 +81,9 @@ void KCardCtrl::GameReset() {
   Object().SetRotation(0);
 }
 
-void KCardCtrl::Effect(CardEffect num, QPointF pos, qreal scale) const { MakeEffect(num, Object(), pos, scale); }
+void KCardCtrl::Effect(CardEffect num, QPointF pos, qreal scale) const {
+  MakeEffect(num, Object(), pos, scale);
+}
 
 void KCardCtrl::EffectHit() const { Effect(CardEffect::Hit, kSparkOffset, kSparkScale); }
 
@@ -114,7 +116,8 @@ Routine KCardCtrl::MoveAnimation(Pose target, float timescale) {
   co_await Tween(1 / timescale, [&](float t) {
     const QPointF position = Lerp(start.position, target.position, t);
     const qreal scale = Lerp(start.scale, target.scale, t);
-    const qreal shadow = Lerp(kRestingShadow, kLiftedShadow, static_cast<float>((scale - startScale) / kFullLift));
+    const qreal shadow =
+        Lerp(kRestingShadow, kLiftedShadow, static_cast<float>((scale - startScale) / kFullLift));
     Object().SetAnchoredPosition(position);
     Object().SetScale(scale);
     Object().SetRotation(Lerp(start.angle, target.angle, t));

@@ -14,6 +14,8 @@ Area {
     component Mark: Picture {
         width: 56
         height: 56
+        // A mark that counts nothing yet still bears a figure, so it has to be very faint.
+        opacity: color.a < 1 ? 0.35 : 1
     }
 
     objectName: "Info"

@@ -9,11 +9,11 @@
 
 namespace Matgo {
 
-// One seat as the table shows it: the player, the marks and the score, the hand and the four piles. It decides
-// nothing; it sends the card and the gukjin move that the user chooses.
+// One seat as the table shows it: the player, the marks and the score, the hand and the four piles. It
+// decides nothing; it sends the card and the gukjin move that the user chooses.
 //
-// The hand is a fixed set of slots, of which the shown ones are in the hand. They have faces where the user plays:
-// at the own seat, and at both seats in direct test mode. Elsewhere they are backs without a number.
+// The hand is a fixed set of slots, of which the shown ones are in the hand. They have faces where the user
+// plays: at the own seat, and at both seats in direct test mode. Elsewhere they are backs without a number.
 class KPlayerCtrl : public BasePlayer {
   Q_OBJECT
   QML_ELEMENT

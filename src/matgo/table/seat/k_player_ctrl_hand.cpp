@@ -118,7 +118,8 @@ void KPlayerCtrl::PressSelect(int cardnum) {
   Log::Info(QString("PressSelect:%1").arg(cardnum));
 }
 
-// The card is still shown when it is one of a bomb, or when the server has chosen it for a seat that was too slow.
+// The card is still shown when it is one of a bomb, or when the server has chosen it for a seat that was too
+// slow.
 void KPlayerCtrl::GiveUpCard(int cardnum) {
   MyPaeSelectActive(false);
   RemoveMyPae(IsPlayedHere() ? cardnum : kHiddenCard);

@@ -25,7 +25,15 @@ Area {
         width: 1000
 
         Picture { objectName: "WinMark"; x: 20; y: 6; width: 330; height: 330 }
-        BoldLabel { objectName: "TextResultScore"; x: 20; y: 330; width: 330; height: 90; font.pixelSize: 72; color: Theme.gold }
+        Row {
+            x: 185 - width / 2
+            y: 326
+            spacing: 16
+            visible: points.text !== ""
+
+            Label { height: Theme.controlHeight; text: "총점"; color: Theme.muted }
+            BoldLabel { id: points; objectName: "TextResultScore"; height: Theme.controlHeight; font.pixelSize: 60; color: Theme.gold }
+        }
 
         Special { objectName: "Chongtong"; sprite: "matgo/banner_chongtong" }
         Special { objectName: "3Buck"; sprite: "matgo/banner_three_ppeok" }

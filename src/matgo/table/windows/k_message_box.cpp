@@ -23,14 +23,18 @@ int DefaultButton(Question question) {
 }
 
 QString NameOf(Question question) {
-  static const QStringList kNames = QString(
-      "None Chongtong SelectPae SelectGukjin SelectGoStop SelectShake ChongtongWaiting SelectPaeWaiting "
-      "SelectGukinWaiting SelectGoStopWaiting SelectShakeWaiting ShakeDone Rematch SelectOut GAlert GameID").split(' ');
+  static const QStringList kNames =
+      QString(
+          "None Chongtong SelectPae SelectGukjin SelectGoStop SelectShake ChongtongWaiting SelectPaeWaiting "
+          "SelectGukinWaiting SelectGoStopWaiting SelectShakeWaiting ShakeDone Rematch SelectOut GAlert "
+          "GameID")
+          .split(' ');
   return kNames.value(static_cast<int>(question));
 }
 
 QString WaitingWindow(Question question) {
-  static const QStringList kAskedFirst = {"ChongTong", "SelectPae", "SelectGukjin", "SelectGoStop", "SelectShake"};
+  static const QStringList kAskedFirst = {"ChongTong", "SelectPae", "SelectGukjin", "SelectGoStop",
+                                          "SelectShake"};
   if (question < Question::Chongtong || question > Question::SelectShakeWaiting) return {};
   // The waiting kinds repeat the five questions in their order.
   return kAskedFirst[(static_cast<int>(question) - 1) % kAskedFirst.size()] + "Waiting";

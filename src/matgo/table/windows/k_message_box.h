@@ -5,8 +5,8 @@
 
 namespace Matgo {
 
-// The server's questions to the user, one at a time and each with a default answer when its time is up, and the
-// panels that say what the opponent is being asked. A button's number counts from 0.
+// The server's questions to the user, one at a time and each with a default answer when its time is up, and
+// the panels that say what the opponent is being asked. A button's number counts from 0.
 class KMessageBox : public Component, public SingleInstance<KMessageBox> {
   Q_OBJECT
   QML_ELEMENT
