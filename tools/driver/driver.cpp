@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/settings.h"
+#include "platform/space/space.h"
 
 // Puts QML's animations and timers on our clock.
 class SteppedAnimations : public QAnimationDriver {
@@ -160,5 +161,11 @@ server::Server& Driver::Server() const {
 void Driver::LayOut() { QQuickWindowPrivate::get(&client_->stage.Window())->polishItems(); }
 
 void Driver::Shot(const QString& file) {
-  if (!client_->stage.Window().grabWindow().save(file)) throw DriverError("cannot save " + file);
+  QQuickWindow& window = client_->stage.Window();
+  // OpenGL starts at the window's first exposure, which NoDrawing has held back.
+  if (Space::CanDraw() && !window.isSceneGraphInitialized()) {
+    QExposeEvent exposure(QRect({0, 0}, window.size()));
+    static_cast<QObject&>(window).event(&exposure);
+  }
+  if (!window.grabWindow().save(file)) throw DriverError("cannot save " + file);
 }

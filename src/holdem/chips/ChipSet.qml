@@ -32,7 +32,7 @@ Node {
                 geometry: disc
                 materials: set.materialOf[sprite]
 
-                RigidBody { size: Qt.vector3d(1.75, 0.32, 1.75) }
+                RigidBody { size: Qt.vector3d(1.75, 0.26, 1.75) }
             }
         }
         chip3dSimplePref: Component {
@@ -49,8 +49,8 @@ Node {
     RoundedSolid {
         id: disc
         cornerSteps: 7
-        profile: [Qt.point(0, 0.15), Qt.point(0.97, 0.15), Qt.point(0.97, 0.15), Qt.point(1.02, 0.1),
-                  Qt.point(1.02, -0.1), Qt.point(0.97, -0.15), Qt.point(0.97, -0.15), Qt.point(0, -0.15)]
+        profile: [Qt.point(0, 0.125), Qt.point(0.97, 0.125), Qt.point(0.97, 0.125), Qt.point(1.02, 0.08),
+                  Qt.point(1.02, -0.08), Qt.point(0.97, -0.125), Qt.point(0.97, -0.125), Qt.point(0, -0.125)]
     }
 
     ChipMaterial { id: ones; sprite: "chip/00" }

@@ -9,6 +9,9 @@ Item {
 
     property real amount
 
+    // A loss does not draw the eye from the winner.
+    scale: amount > 0 ? 1.1 : 0.75
+
     EarnMoneyOutput { boohoSprs: ["seat/plus", "seat/minus"]; boohoMark: sign; imgNumber: digits.imageNumber }
 
     Pill {

@@ -25,7 +25,7 @@ Item {
     property point handNameAt: balloonAt
     property point marksAt: Qt.point(inward * 124, 50)
     property real markSize: 44
-    property point earnedAt: Qt.point(0, -4)
+    property point earnedAt: Qt.point(0, 2)
     // Drawn with the player, over the cards.
     property alias panelExtras: extras.data
 
@@ -212,7 +212,7 @@ Item {
                 id: winner
                 objectName: "Winner"
                 x: -width / 2
-                y: -height * 0.78
+                y: -height * 0.92
                 width: seat.cardWidth * 2.4
                 height: width * 0.375
                 visible: false
@@ -284,7 +284,7 @@ Item {
         id: bubble
         objectName: "Malpoong"
         x: seat.avatarAt.x - width / 2 + seat.inward * Math.max(0, width - seat.plateSize.width) / 2
-        y: seat.avatarAt.y - 10 - height + Math.max(0, height - 80)
+        y: seat.avatarAt.y - 36 - height + Math.max(0, height - 62)
     }
 
     Item {

@@ -34,6 +34,8 @@ Item {
         anchors.centerIn: parent
         font.pixelSize: ring.height * 0.36
         font.bold: true
+        style: Text.Outline
+        styleColor: Theme.night
 
         Rectangle {
             anchors.centerIn: parent
@@ -41,7 +43,7 @@ Item {
             width: ring.width * 0.78
             height: width
             radius: width / 2
-            color: Qt.alpha(Theme.night, 0.55)
+            color: Qt.alpha(Theme.night, 0.4)
         }
     }
 }

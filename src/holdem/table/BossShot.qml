@@ -21,7 +21,7 @@ Item {
 
         objectName: "Banner"
         x: (event.width - width) / 2 * (1 - aside) + (mark.x + 55 - width / 2 + 50) * aside
-        y: (event.height - height) / 2 * (1 - aside) + (mark.y + 55 - height / 2) * aside
+        y: ((event.height - height) / 2 - 110) * (1 - aside) + (mark.y + 55 - height / 2) * aside
         width: 640
         height: 400
         scale: 1 - 0.6 * aside

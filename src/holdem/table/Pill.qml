@@ -7,5 +7,5 @@ import Cardroom.Shell
 Rectangle {
     height: 40
     radius: height / 2
-    color: Qt.alpha(Theme.night, 0.72)
+    color: Qt.alpha(Theme.night, 0.8)
 }

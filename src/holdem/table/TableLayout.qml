@@ -10,13 +10,13 @@ QtObject {
     // ---- The camera ----
 
     // Degrees below the horizontal, and how far it stands from the point that it looks at.
-    readonly property real pitch: portrait ? 58 : 54
+    readonly property real pitch: portrait ? 58 : 56
     readonly property real distance: portrait ? 170 : 90
     // Canvas units for one unit of the table at that point.
     readonly property real zoom: portrait ? 22 : 27.5
     readonly property real tableScale: portrait ? 1.2 : 1
     // How far behind that point the middle of the table lies.
-    readonly property real setBack: portrait ? 8.2 : 3.4
+    readonly property real setBack: portrait ? 8.2 : 3
 
     readonly property real sinPitch: Math.sin(pitch * Math.PI / 180)
     readonly property real cosPitch: Math.cos(pitch * Math.PI / 180)
@@ -50,7 +50,7 @@ QtObject {
         ? ring([place(190, -770, 110, -580), place(430, -490, 200, -420), place(430, -200, 220, -215),
                 place(420, 290, 190, 235)])
         : ring([place(260, -385, 270, -215), place(700, -295, 490, -200), place(880, -20, 620, -50),
-                place(560, 200, 360, 135)])
+                place(580, 200, 320, 140)])
     readonly property var six: portrait
         ? [place(0, -780, 0, -570), ...ring([place(430, -400, 200, -360), place(425, 280, 190, 235)])]
         : [place(0, -400, -250, -245), ...ring([place(740, -270, 510, -180), place(760, 160, 490, 110)])]

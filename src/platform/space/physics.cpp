@@ -9,7 +9,8 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 120;
 constexpr int kMostStepsInAFrame = 4;
 constexpr float kFriction = 0.9f;
-constexpr float kLinearDamping = 0.9f;
+// The share of its sideways speed that a body keeps from one step to the next.
+constexpr float kGlide = 0.94f;
 constexpr float kAngularDamping = 0.98f;
 constexpr float kSleepSpeed = 0.6f;
 constexpr float kSleepAfterSeconds = 0.2f;
@@ -68,7 +69,8 @@ struct SimulatedBox {
     body.setCenterOfMassTransform(
         btTransform({turn.x(), turn.y(), turn.z(), turn.scalar()}, ToBullet(node.Position())));
     body.setFriction(kFriction);
-    body.setDamping(kLinearDamping, kAngularDamping);
+    body.setDamping(0, kAngularDamping);
+    body.setAngularFactor({0, 1, 0});
     body.setSleepingThresholds(kSleepSpeed, kSleepSpeed);
     simulation->world.addRigidBody(&body);
     simulation->boxes.push_back(this);
@@ -85,9 +87,9 @@ struct SimulatedBox {
     return inertia;
   }
 
-  void LimitSpeed(float topSpeed) {
+  void MeetAir(float topSpeed, float glide) {
     const btVector3 velocity = body.getLinearVelocity();
-    body.setLinearVelocity({velocity.x(), std::max(velocity.y(), -topSpeed), velocity.z()});
+    body.setLinearVelocity({velocity.x() * glide, std::max(velocity.y(), -topSpeed), velocity.z() * glide});
   }
 
   void MoveNode() const {
@@ -117,10 +119,11 @@ bool PhysicsWorld::IsAtRest() const {
 
 void PhysicsWorld::Update() {
   if (IsAtRest()) return;
-  simulation_->world.stepSimulation(DeltaTime(), kMostStepsInAFrame, kStepSeconds);
+  const int steps = simulation_->world.stepSimulation(DeltaTime(), kMostStepsInAFrame, kStepSeconds);
+  const float glide = std::pow(kGlide, static_cast<float>(steps));
   for (SimulatedBox* box : simulation_->boxes) {
     if (!box->body.isActive()) continue;
-    box->LimitSpeed(topSpeed);
+    box->MeetAir(topSpeed, glide);
     box->MoveNode();
   }
 }

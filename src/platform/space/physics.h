@@ -32,7 +32,7 @@ class PhysicsWorld : public Component, public SingleInstance<PhysicsWorld> {
   std::shared_ptr<Simulation> simulation_;
 };
 
-// Makes its node a falling box. The box falls where the node's parent stood at the release, so a pile can be
+// Makes its node a box that falls flat: it may spin but never tilts, so boxes stack. The box falls where the node's parent stood at the release, so a pile can be
 // carried away while it is still settling.
 class RigidBody : public Component {
   Q_OBJECT

@@ -4,7 +4,11 @@
 
 #include <QQuickWindow>
 
-bool Space::CanDraw() { return QSGRendererInterface::isApiRhiBased(QQuickWindow::graphicsApi()); }
+#include "platform/stage.h"
+
+bool Space::CanDraw() {
+  return Stage::Instance().Window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+}
 
 QPointF Space::WorldToViewport(QVector3D position) {
   const MainView* const main = MainView::Instance();
