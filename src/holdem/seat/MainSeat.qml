@@ -9,19 +9,20 @@ Seat {
 
     required property bool portrait
     // Where a control stands while the betting panel is closed.
-    readonly property point besideAt: portrait ? Qt.point(0, 160) : Qt.point(420, 58)
+    readonly property point besideAt: portrait ? Qt.point(0, 150) : Qt.point(420, 58)
 
     avatarAt: Qt.point(-196, 34)
     avatarSize: 116
     plateAt: Qt.point(0, 58)
     plateSize: Qt.size(250, 78)
-    cardsAt: Qt.point(0, -74)
+    cardsAt: Qt.point(0, -68)
     cardWidth: 126
     cardCell: 84
     backsAt: Qt.point(0, -36)
     balloonAt: Qt.point(-282, -58)
     handNameAt: Qt.point(0, 0)
     marksAt: Qt.point(162, 58)
+    historyAt: Qt.point(-290, -6)
     earnedAt: Qt.point(0, -46)
 
     panelExtras: [

@@ -25,12 +25,13 @@ Item {
     property point handNameAt: balloonAt
     property point marksAt: Qt.point(inward * 124, 50)
     property real markSize: 44
+    property point historyAt: Qt.point(inward * 128, -78)
     property point earnedAt: Qt.point(0, 2)
     // Drawn with the player, over the cards.
     property alias panelExtras: extras.data
 
     objectName: "Seat"
-    z: bubble.visible || history.visible || winner.visible ? 2 : onTurn ? 1 : 0
+    z: history.visible || jackpots.visibleChildren.length > 0 ? 3 : bubble.visible || winner.visible ? 2 : onTurn ? 1 : 0
 
     PlayerCtrl { betMoneyPref: Component { BetLabel {} } }
 
@@ -271,8 +272,8 @@ Item {
 
     IconButton {
         objectName: "ButtonHistory"
-        x: seat.avatarAt.x - seat.inward * (seat.avatarSize / 2 + 22) - width / 2
-        y: seat.avatarAt.y - seat.avatarSize / 2
+        x: seat.historyAt.x - width / 2
+        y: seat.historyAt.y - height / 2
         height: 52
         width: 52
         spriteSize: 32
@@ -288,6 +289,7 @@ Item {
     }
 
     Item {
+        id: jackpots
         objectName: "Fx"
         x: seat.inward * 60
         y: seat.anchor && seat.anchor.y < 0 ? 50 : -90

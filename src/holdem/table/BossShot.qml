@@ -11,7 +11,7 @@ Item {
 
     EventBossShot { id: ctrl; bossShotRoot: banner; bossShotMark: mark; bgm: "holdem/bossshot" }
 
-    Picture { id: mark; objectName: "Mark"; x: 24; y: 130; width: 110; height: 110; visible: false; sprite: "fx/boss_mark" }
+    Picture { id: mark; objectName: "Mark"; x: 24; y: 130; width: 110; height: 110; visible: false; opacity: banner.visible ? 0 : 1; sprite: "fx/boss_mark" }
 
     Picture {
         id: banner

@@ -16,7 +16,7 @@ QtObject {
     readonly property real zoom: portrait ? 22 : 27.5
     readonly property real tableScale: portrait ? 1.2 : 1
     // How far behind that point the middle of the table lies.
-    readonly property real setBack: portrait ? 8.2 : 3
+    readonly property real setBack: portrait ? 8.2 : 2.6
 
     readonly property real sinPitch: Math.sin(pitch * Math.PI / 180)
     readonly property real cosPitch: Math.cos(pitch * Math.PI / 180)
@@ -37,8 +37,8 @@ QtObject {
     // ---- The middle ----
 
     readonly property point deck: portrait ? Qt.point(0, -330) : Qt.point(0, -270)
-    readonly property point pot: portrait ? Qt.point(0, -150) : Qt.point(0, -205)
-    readonly property point board: portrait ? Qt.point(0, 50) : Qt.point(0, -15)
+    readonly property point pot: portrait ? Qt.point(0, -150) : Qt.point(0, -220)
+    readonly property point board: portrait ? Qt.point(0, 50) : Qt.point(0, -30)
     readonly property real boardCardWidth: portrait ? 124 : 136
     // The table's outline, for the flat picture that stands in when nothing can be drawn in 3D.
     readonly property rect outline: portrait ? Qt.rect(-430, -810, 860, 1440) : Qt.rect(-880, -400, 1760, 720)
@@ -47,13 +47,13 @@ QtObject {
 
     // By display position, clockwise, with the user's at the bottom.
     readonly property var nine: portrait
-        ? ring([place(190, -770, 110, -580), place(430, -490, 200, -420), place(430, -200, 220, -215),
-                place(420, 290, 190, 235)])
-        : ring([place(260, -385, 270, -215), place(700, -295, 490, -200), place(880, -20, 620, -50),
+        ? ring([place(190, -770, 110, -580), place(425, -525, 195, -440), place(425, -195, 205, -245),
+                place(420, 300, 185, 240)])
+        : ring([place(260, -392, 275, -212), place(700, -295, 490, -200), place(880, -20, 620, -50),
                 place(580, 200, 320, 140)])
     readonly property var six: portrait
         ? [place(0, -780, 0, -570), ...ring([place(430, -400, 200, -360), place(425, 280, 190, 235)])]
-        : [place(0, -400, -250, -245), ...ring([place(740, -270, 510, -180), place(760, 160, 490, 110)])]
+        : [place(0, -410, -250, -245), ...ring([place(740, -270, 510, -180), place(760, 160, 490, 110)])]
     readonly property var three: portrait ? ring([place(420, -500, 180, -400)]) : ring([place(720, -280, 480, -180)])
 
     function place(seatX: real, seatY: real, betX: real, betY: real): var {
@@ -62,7 +62,7 @@ QtObject {
 
     // The places of the right side, then the user's, then their mirror images.
     function ring(right: var): var {
-        const own = portrait ? place(0, 590, 0, 320) : place(0, 430, 0, 160);
+        const own = portrait ? place(0, 615, 0, 295) : place(0, 432, 0, 132);
         const left = right.map(each => place(-each.seat.x, each.seat.y, -each.bet.x, each.bet.y)).reverse();
         return [...right, own, ...left];
     }

@@ -32,8 +32,8 @@ class PhysicsWorld : public Component, public SingleInstance<PhysicsWorld> {
   std::shared_ptr<Simulation> simulation_;
 };
 
-// Makes its node a box that falls flat: it may spin but never tilts, so boxes stack. The box falls where the node's parent stood at the release, so a pile can be
-// carried away while it is still settling.
+// Makes its node a box that falls flat: it may spin but never tilts, so boxes stack. The box falls where the
+// node's parent stood at the release, so a pile can be carried away while it is still settling.
 class RigidBody : public Component {
   Q_OBJECT
   QML_ELEMENT
