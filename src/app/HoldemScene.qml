@@ -25,7 +25,16 @@ SceneCanvas {
 
     TableGround { anchors.fill: parent; layout: tableLayout; space: tableSpace }
     TableSpace { id: tableSpace; objectName: "Space"; anchors.fill: parent; layout: tableLayout }
-    TableMiddle { id: middle; objectName: "Dealer"; anchors.fill: parent; layout: tableLayout; space: tableSpace; pointPanel: points }
+    TableMiddle {
+        id: middle
+        objectName: "Dealer"
+        anchors.fill: parent
+        layout: tableLayout
+        space: tableSpace
+        pointPanel: points
+        chat: tableChat.ctrl
+        menu: tableMenu.ctrl
+    }
 
     Item {
         objectName: "Game"
@@ -41,6 +50,7 @@ SceneCanvas {
             mainCanvas: scene
             dealerCtrl: middle.ctrl
             betCtrl: betting.ctrl
+            blindUp: tournament.blindUp
             gameTimer: [12, 16, 20, 15, 15]
             sitAndGoTimerIndex: 3
             tournaTimerIndex: 4
@@ -70,4 +80,9 @@ SceneCanvas {
         anchors.bottomMargin: tableLayout.portrait ? 124 : 16
         width: tableLayout.portrait ? 1060 : 760
     }
+
+    TableChat { id: tableChat }
+    TableMenu { id: tableMenu }
+    TournamentLayer { id: tournament }
+    OperatorTools {}
 }

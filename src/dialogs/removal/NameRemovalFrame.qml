@@ -13,7 +13,7 @@ DialogFrame {
 
     icon: "kick"
     windowWidth: 860
-    windowHeight: 500
+    windowHeight: 476
 
     Column {
         width: parent.width

@@ -2,6 +2,7 @@
 #include "holdem/betting/betting_panel.h"
 
 #include "holdem/betting/ln_pre_fold_button.h"
+#include "holdem/menu/main_menu.h"
 #include "holdem/seat/ln_away.h"
 #include "holdem/table/message_checks.h"
 #include "link/channels.h"
@@ -202,8 +203,8 @@ void BettingPanel::TimeOut() {
   timeOuts = 0;
   if (canSitOut) {
     playerCtrl_->GetAwayCtrl()->OnAway();
-  } else {
-    emit exitWanted();
+  } else if (auto* menu = FindComponent<MainMenu>()) {
+    menu->PressExit(true);
   }
 }
 

@@ -59,10 +59,6 @@ class BettingPanel : public WebSocketPacket {
   // A turn of the wheel: "plus" or "minus".
   Q_INVOKABLE void DownCallback(const QString& direction);
 
- signals:
-  // The user has let too many turns run out at a table without a sit-out switch.
-  void exitWanted();
-
  protected:
   void SetUp() override;
   void Update() override;

@@ -55,7 +55,7 @@ Item {
 
         LineButton {
             objectName: "Switch"
-            width: 104
+            width: 132
             onClicked: chat.PressChatEnable()
 
             Icon { x: (parent.width - size) / 2; y: 8; size: 34; name: "chat"; color: entry.visible ? Theme.gold : Theme.muted }
@@ -105,7 +105,7 @@ Item {
             chatBoxTxt: "Holdem"
             itemPref: Component {
                 Button {
-                    width: 340
+                    width: 272
                     height: 76
 
                     Label {

@@ -2,6 +2,7 @@
 #include "holdem/seat/player_ctrl.h"
 
 #include "holdem/betting/ln_pre_fold_button.h"
+#include "holdem/menu/chat_ctrl.h"
 #include "holdem/seat/ln_away.h"
 #include "holdem/table/table_packs.h"
 #include "link/channels.h"
@@ -282,7 +283,7 @@ void PlayerCtrl::RepeatExitAfterFold() const {
 }
 
 void PlayerCtrl::UpdateBubbles() {
-  if (chatMalpoong.IsActive()) {
+  if (ChatCtrl::chat && chatMalpoong.IsActive()) {
     chatTimer_ += DeltaTime();
     if (chatTimer_ >= kChatSeconds) chatMalpoong.SetActive(false);
   }

@@ -1,4 +1,5 @@
 // PlayerCtrl: asking for the seat, and showing who has asked for it.
+#include "holdem/menu/add_chips.h"
 #include "holdem/seat/ln_away.h"
 #include "holdem/seat/player_ctrl.h"
 #include "link/channels.h"
@@ -47,6 +48,7 @@ void PlayerCtrl::OffReservedButton() const {
 
 void PlayerCtrl::PressSitReserved() {
   if (LnAway::ON) return Alert("자리비움 중에는 이동 할 수 없습니다.");
+  if (AddChips::IsIng()) return Alert("머니추가 중에는 자리이동 불가.");
   if (!loadDone || Clock::Now() < sittingUntil_ || gameSlot->tournaMent) return;
 
   const bool seated = gameSlot->preSlot < 0;
@@ -56,6 +58,7 @@ void PlayerCtrl::PressSitReserved() {
   if (wantedSeat >= gameSlot->sitCount) return;
 
   SendOn(packetIndex, WRITE_PT_HM_REQ_SIT_RESERVE(ownSeat, wantedSeat));
+  AddChips::SetReserved();
   sittingUntil_ = Clock::Now() + kRequestPauseSeconds;
   Log::Info(
       QString("PressSitReserved 내슬롯:%1 자리번호:%2 인덱스:%3").arg(ownSeat).arg(wantedSeat).arg(index));

@@ -10,6 +10,8 @@ Item {
     required property TableLayout layout
     required property TableSpace space
     property alias pointPanel: dealer.gPointPanel
+    property alias chat: dealer.chatCtrl
+    property alias menu: dealer.mainMenu
     readonly property alias ctrl: dealer
 
     DealerCtrl { id: dealer; decPos: middle.space.deck; _3dRoot: middle.space.root; communityCards: board.ctrl; potNumber: pot }

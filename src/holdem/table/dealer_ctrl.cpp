@@ -2,6 +2,7 @@
 #include "holdem/table/dealer_ctrl.h"
 
 #include "holdem/betting/betting_panel.h"
+#include "holdem/removal/out_user_dlg.h"
 #include "holdem/table/event_boss_shot.h"
 #include "holdem/table/message_checks.h"
 #include "holdem/table/table_packs.h"
@@ -19,10 +20,11 @@ constexpr int kEmptyBoardPosition = 60;
 
 }  // namespace
 
-void DealerCtrl::Create(int channel, const QList<PlayerCtrl*>& seats, BettingPanel* panel) {
+void DealerCtrl::Create(int channel, const QList<PlayerCtrl*>& seats, LnBlindUp* bup, BettingPanel* panel) {
   index = channel;
   gameSlot = &SlotOf(channel);
   playerCtrl = seats;
+  blindUp = bup;
   betCtrl = panel;
   GameReset(true);
 
@@ -33,6 +35,7 @@ void DealerCtrl::Create(int channel, const QList<PlayerCtrl*>& seats, BettingPan
     pile->SetRoot(CreateChipRoot(number));
     chipCtrl.append(pile);
   }
+  CreateMenus();
   communityCards->openDoneCallBack = [this] {
     if (open && gameSlot->ready) MainSeat().SetTrace();
   };
@@ -40,6 +43,15 @@ void DealerCtrl::Create(int channel, const QList<PlayerCtrl*>& seats, BettingPan
   if (gameSlot->tournaMent) SendOn(index, WRITE_PT_HM_TOUR_BREAKTIME_CHECK(0));
   if (const auto* bossShot = FindComponent<EventBossShot>()) bossShot->RequestBossShotActive();
   open = true;
+}
+
+void DealerCtrl::CreateMenus() {
+  chatCtrl->Create(index);
+  mainMenu->roomOutCallBack = [this] { RoomOut(); };
+  mainMenu->tournaExitCallBack = [this] { SoundOutput2("tournaend"); };
+  mainMenu->Create(index, {playerCtrl.begin(), playerCtrl.end()}, blindUp);
+  auto* const removal = FindComponent<OutUserDlg>();
+  if (removal && MyInfo::Instance()->manager > 0) removal->Create(playerCtrl, index);
 }
 
 void DealerCtrl::ReadPacketUpdate(const Packet& packet, int packetIndex) {
@@ -52,6 +64,7 @@ void DealerCtrl::ReadPacketUpdate(const Packet& packet, int packetIndex) {
 }
 
 void DealerCtrl::Dispatch(const Packet& packet) {
+  if (ReadPacketTournament(packet)) return;
   if (ReadSeatMessage(packet) || ReadHandMessage(packet) || ReadResultMessage(packet)) return;
   switch (packet.Id()) {
     case PT_ANS_USER_REINFO:
@@ -132,6 +145,7 @@ void DealerCtrl::RoomOut() {
       seat->Object().Destroy();
     }
     ClearPot();
+    mainMenu->GameReset();
   }
   Log::Info("RoomOut");
   SceneMgr::Instance()->ChangeScene(kLobbyScene, true);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "holdem/cards/community_cards.h"
+#include "holdem/menu/chat_ctrl.h"
+#include "holdem/menu/main_menu.h"
 #include "holdem/seat/player_ctrl.h"
 #include "link/web_socket_packet.h"
 #include "protocol/messages.h"
@@ -9,8 +11,8 @@ class BettingPanel;
 
 // The hold'em table's hub: it shows what the server says. Its subjects are the table itself
 // (dealer_ctrl.cpp), who sits where (_seats.cpp), a hand (_hand.cpp), its result (_result.cpp), the deal
-// (_deal.cpp) and the pot (_pot.cpp). A message with a seat, a card or a packed text that does not fit is
-// logged and dropped whole.
+// (_deal.cpp), the pot (_pot.cpp) and tournaments (_tournament.cpp). A message with a seat, a card or a
+// packed text that does not fit is logged and dropped whole.
 class DealerCtrl : public WebSocketPacket {
   Q_OBJECT
   QML_ELEMENT
@@ -23,12 +25,15 @@ class DealerCtrl : public WebSocketPacket {
   // Optional, with the text "TextPnt".
   OBJECT_FIELD(gPointPanel)
   POINTER_FIELD(CommunityCards, communityCards)
+  POINTER_FIELD(ChatCtrl, chatCtrl)
+  POINTER_FIELD(MainMenu, mainMenu)
 
   FIELD(int, index)
   GameSlot* gameSlot = nullptr;
   // By display position.
   QList<PlayerCtrl*> playerCtrl;
   BettingPanel* betCtrl = nullptr;
+  LnBlindUp* blindUp = nullptr;
   // Messages are taken once the scene is built, and until the table is left.
   FIELD(bool, loadDone)
   FIELD(bool, open)
@@ -50,7 +55,7 @@ class DealerCtrl : public WebSocketPacket {
   QList<SpaceObject> dealerChipList;
   QList<int> shareMoney;
 
-  void Create(int channel, const QList<PlayerCtrl*>& seats, BettingPanel* panel);
+  void Create(int channel, const QList<PlayerCtrl*>& seats, LnBlindUp* bup, BettingPanel* panel);
   void ReadPacketUpdate(const Packet& packet, int packetIndex) override;
   Q_INVOKABLE void RoomOut();
 
@@ -83,6 +88,7 @@ class DealerCtrl : public WebSocketPacket {
 
   PlayerCtrl& SeatOf(int serverSeat) const;
   PlayerCtrl& MainSeat() const;
+  void CreateMenus();
   void Dispatch(const Packet& packet);
   void ShowPoints(const S_PT_ANS_USER_REINFO& info) const;
 
@@ -123,4 +129,15 @@ class DealerCtrl : public WebSocketPacket {
 
   Routine SetLocated(float delay, int round, double amount);
   void ClearPot();
+
+  bool ReadPacketTournament(const Packet& packet);
+  void MoveRoom(int roomindex, int slot);
+  void ReadTableEvent(int flag);
+  void JoinNewTable();
+  void ShowClosingTime(const QString& dateAndTime) const;
+  Routine StepTourWinner(double reward);
+  Routine StepSitAngGoWinner(double reward);
+  Routine SitAndGoExitOut();
+  void PlayFanfare() const;
+  void LeaveAsWinner();
 };

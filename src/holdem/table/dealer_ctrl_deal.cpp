@@ -2,6 +2,7 @@
 #include "holdem/seat/ln_away.h"
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/message_checks.h"
+#include "holdem/tournament/ln_blind_up.h"
 #include "link/channels.h"
 #include "platform/random.h"
 #include "shell/state/game_slot.h"
@@ -63,6 +64,8 @@ Routine DealerCtrl::GiveCardOmaha(const S_PT_HM_OMAHA_CARD_GIVE& info) {
 void DealerCtrl::StartDeal(Routine deal) {
   if (cardGive) return;
   StartRoutine(std::move(deal));
+  blindUp->TournaWaitClose();
+  blindUp->TournaWaitFinishClose();
   SendOn(index, WRITE_PT_HM_GAME_AWAY(gameSlot->slot, LnAway::ON));
 }
 

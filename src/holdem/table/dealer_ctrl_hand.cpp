@@ -2,6 +2,7 @@
 #include "holdem/betting/betting_panel.h"
 #include "holdem/table/dealer_ctrl.h"
 #include "holdem/table/message_checks.h"
+#include "holdem/tournament/ln_blind_up.h"
 #include "shell/state/game_slot.h"
 
 namespace {
@@ -17,6 +18,7 @@ bool DealerCtrl::ReadHandMessage(const Packet& packet) {
   switch (packet.Id()) {
     case PT_GAME_RESET:
       GameReset(true);
+      blindUp->GetBreakTime()->WindowOpen();
       break;
     case PT_HM_START_BLIND:
       PostBlind(READ_PT_HM_START_BLIND(packet));

@@ -63,6 +63,7 @@ bool DealerCtrl::ReadSeatMessage(const Packet& packet) {
 }
 
 PlayerCtrl* DealerCtrl::Speaker(int serverSeat) const {
+  if (!ChatCtrl::chat) return nullptr;
   return serverSeat >= 0 && serverSeat < gameSlot->sitCount ? &SeatOf(serverSeat) : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "holdem/chips/player_chip_root.h"
 #include "holdem/table/table_packs.h"
+#include "holdem/tournament/codes.h"
 #include "link/channels.h"
 #include "link/game_log.h"
 #include "platform/device.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr double kBuildPauseSeconds = 0.2;
 constexpr double kTableReadPauseSeconds = 0.5;
 constexpr int kSitAndGoJoinDone = 1107;
-constexpr int kOnlookerSlot = 10;
 
 // In the order of GameCtrl.playerRoots.
 const QList<int> kSeatCounts{9, 6, 3};
@@ -77,7 +77,8 @@ void GameCtrl::GameStart() {
     playerCtrl.append(CreateSeat(position, layout[QString("I%1").arg(position + 1)]));
   }
   betCtrl->Create(index, playerCtrl[gameSlot->mainSlot]);
-  dealerCtrl->Create(index, playerCtrl, betCtrl);
+  dealerCtrl->Create(index, playerCtrl, blindUp, betCtrl);
+  blindUp->Create(index);
 }
 
 PlayerCtrl* GameCtrl::CreateSeat(int position, const SceneObject& anchor) const {
@@ -106,7 +107,7 @@ float GameCtrl::TurnSeconds() const {
 
 Routine GameCtrl::AnnounceArrival() const {
   if (gameSlot->tournaMent) {
-    const int slot = gameSlot->tournaMgr ? kOnlookerSlot : 0;
+    const int slot = gameSlot->tournaMgr ? kObserverSlot : 0;
     SendOn(index, WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, slot, static_cast<short>(gameSlot->holdemType)));
     co_return;
   }

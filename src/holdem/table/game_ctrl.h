@@ -2,6 +2,7 @@
 
 #include "holdem/betting/betting_panel.h"
 #include "holdem/table/dealer_ctrl.h"
+#include "holdem/tournament/ln_blind_up.h"
 
 // The entry of the hold'em scene: each time it becomes active it builds the seats and tells the server that
 // the user has arrived.
@@ -24,6 +25,7 @@ class GameCtrl : public Component {
   OBJECT_FIELD(dealerChipRoot)
   POINTER_FIELD(DealerCtrl, dealerCtrl)
   POINTER_FIELD(BettingPanel, betCtrl)
+  POINTER_FIELD(LnBlindUp, blindUp)
   // Turn lengths in seconds: first by GameSlot.gameSpeed, then those that the two indices name.
   FIELD(QList<qreal>, gameTimer)
   FIELD(int, sitAndGoTimerIndex)

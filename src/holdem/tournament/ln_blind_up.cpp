@@ -1,6 +1,6 @@
 #include "holdem/tournament/ln_blind_up.h"
 
-#include "holdem/menu/main_menu.h"
+#include "holdem/table/dealer_ctrl.h"
 #include "shell/state/my_info.h"
 
 namespace {
@@ -46,5 +46,5 @@ Routine LnBlindUp::SitAndGoWinnerOpen(double reward) {
 QString LnBlindUp::PrizeText(double reward) { return "PRICE " + MyInfo::GetMoneyString(reward); }
 
 void LeaveHoldemTable() {
-  if (auto* menu = FindComponent<MainMenu>(); menu && menu->roomOutCallBack) menu->roomOutCallBack();
+  if (auto* table = FindComponent<DealerCtrl>()) table->RoomOut();
 }
