@@ -13,13 +13,7 @@ Item {
         width: parent.width
         spacing: Theme.gap
 
-        SequentialAnimation on opacity {
-            running: note.visible
-
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 300 }
-            NumberAnimation { to: 1; duration: 150 }
-        }
+        NumberAnimation on opacity { running: note.visible; from: 0; to: 1; duration: 500; easing.type: Easing.InQuart }
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; name: note.icon; size: 112; color: Theme.line }
         Label { id: label; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
