@@ -22,7 +22,7 @@ SceneCanvas {
         id: layout
 
         // The brand stands alone until a login window opens, and then makes room for it.
-        property real shift: login.open ? 1 : 0
+        property real shift: login.open || publicLogin.open ? 1 : 0
 
         anchors.fill: parent
 
@@ -48,6 +48,14 @@ SceneCanvas {
             anchors.verticalCenterOffset: Theme.portrait ? 340 : 0
             width: Theme.portrait ? 880 : implicitWidth
             visible: !intro.isPublic
+        }
+        PublicLoginForm {
+            id: publicLogin
+            objectName: "PublicLogin"
+            anchors.centerIn: login
+            width: login.width
+            visible: intro.isPublic
+            sheets: publicSheets
         }
         // No web page hosts the client here, so this stands in for the page's call.
         Button {
@@ -76,6 +84,9 @@ SceneCanvas {
 
         Label { id: testServerText; anchors.centerIn: parent; text: "테스트 서버"; font.bold: true }
     }
+
+    PublicLoginSheets { id: publicSheets; objectName: "Public" }
+    RegisterDialog { objectName: "Register" }
 
     TouchPrompt {
         id: tapScreen

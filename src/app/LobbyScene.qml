@@ -12,4 +12,5 @@ SceneCanvas {
     Backdrop {}
     LobbyScreen { objectName: "Main"; onReplaysClicked: replays.ctrl.WindowOpen() }
     MatgoReplayList { id: replays }
+    CasinoHome { objectName: "CasinoHome" }
 }

@@ -25,6 +25,8 @@ QStringList LocalServer::ClientOptions() const {
   }
   options << "--set"
           << "TournaCtrlMain.wwwURL=" + server.WebRoot();
+  options << "--set"
+          << "LobbyLoginPublic.testifyURL=" + server.WebRoot() + "Testify.aspx";
   return options;
 }
 

@@ -78,6 +78,7 @@ Settings Settings::Load(const QString& path) {
   settings.room_password = members.Text("roomPassword");
   settings.admin_code = members.Text("adminCode");
   settings.credit_prefix = members.Text("creditPrefix");
+  settings.sign_up_code = members.Text("signUpCode");
   settings.exchange_pause_hours = members.Count("exchangePauseHours");
   for (const QJsonValue entry : members.Take("accounts", QJsonValue::Array).toArray()) {
     settings.accounts.push_back(ReadAccount(Members(entry.toObject())));

@@ -18,6 +18,7 @@ struct Settings {
   QString room_password;
   QString admin_code;     // asked of the charge read and of gifts
   QString credit_prefix;  // of the digest that comes with a purchase credit
+  QString sign_up_code;   // the recommender code of the platform sign-in
   int exchange_pause_hours = 0;
   std::vector<Account> accounts;
 

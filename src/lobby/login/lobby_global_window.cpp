@@ -9,6 +9,7 @@
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
 #include "shell/web/parse.h"
 
 namespace {
@@ -122,6 +123,11 @@ void LobbyGlobalWindow::Accept(const S_PT_USER_LOGIN_ANS& answer) {
   me.nation = account->nation;
   me.degree = account->degree;
   me.chargeAmount = account->chargeAmount;
+  if (ProjectInfo::Instance()->isPublic) {
+    // Only now is it known whose limits apply, whichever road the user came by.
+    me.selfCare.LoadPrefs();
+    me.selfCare.SetUseDayService();
+  }
   SendMain(WRITE_PT_NOTICE_MSG_REQ(0));
 
   for (int channel = 0; channel < WebSocketClientMgr::Instance()->clients.size(); ++channel) {

@@ -1,9 +1,7 @@
 #include "lobby/login/lobby_login.h"
 
-#include "link/channels.h"
 #include "platform/device.h"
 #include "platform/input.h"
-#include "platform/prefs.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/screen/page_bridge.h"
@@ -13,29 +11,14 @@
 
 namespace {
 
-constexpr int kShortestEntry = 2;
-constexpr char16_t kHighestPasswordCode = 128;
-
 // In the order of the drop-down's options.
 const QStringList kLanguageCodes = {"kor", "mon"};
 const QStringList kLanguageNames = {"Korean", "Mongolian"};
-
-QString SavedIdKey() { return ProjectInfo::Instance()->GetPrefKey("login"); }
 
 short PlatformCode() {
   enum : short { kDesktop = 0, kPhone = 1, kBrowser = 3 };
   if (Device::IsBrowser()) return kBrowser;
   return Device::IsPhone() ? kPhone : kDesktop;
-}
-
-// What to tell the user about the entries; empty when they may be sent.
-QString Complaint(const QString& id, const QString& password) {
-  if (id.size() < kShortestEntry) return "아이디를 입력해 주세요";
-  if (password.size() < kShortestEntry) return "패스워드를 입력해 주세요";
-  if (std::ranges::any_of(password, [](QChar c) { return c.unicode() > kHighestPasswordCode; })) {
-    return "한/영 구분해서 시도해 주시기 바랍니다.";
-  }
-  return {};
 }
 
 }  // namespace
@@ -60,7 +43,7 @@ void LobbyLogin::WindowOpen() {
                  Device::Quit);
   }
 
-  LoginReceiver::SetLoginDone(this, [this](int chanel, int result) { OnLoginDone(chanel, result); });
+  AwaitLoginAnswers();
   const MyInfo& me = *MyInfo::Instance();
   if (GameSetting::Instance()->useAPI) {
     SignInAs(me.userID, me.password);
@@ -80,7 +63,7 @@ void LobbyLogin::SignInAs(const QString& id, const QString& password) {
 }
 
 void LobbyLogin::AskTheUser() {
-  if (Prefs::HasKey(SavedIdKey())) idField.SetText(Prefs::GetString(SavedIdKey()));
+  ShowSavedId();
   // The stored language has been read only since the set-up.
   ShowLanguage();
   Object().Child(0).SetActive(true);
@@ -90,26 +73,7 @@ void LobbyLogin::AskTheUser() {
 }
 
 void LobbyLogin::PressLogin() {
-  if (press) return;
-  const QString id = idField.Text();
-  const QString password = passField.Text();
-  if (const QString complaint = Complaint(id, password); !complaint.isEmpty()) return Alert(complaint);
-
-  set_press(true);
-  Prefs::SetString(SavedIdKey(), id);
-  SendMain(LoginRequest(id, password, PlatformCode()));
-  MyInfo::Instance()->userID = id;
-  MyInfo::Instance()->password = password;
-  if (Device::IsBrowser()) JSWindowUtil::Instance()->ScreenOn();
-}
-
-void LobbyLogin::OnLoginDone(int chanel, int result) {
-  MyInfo& me = *MyInfo::Instance();
-  me.tournaChanel = 0;
-  if (result == LoginReceiver::kSignedIn && chanel == me.mainChanel) {
-    SceneMgr::Instance()->ChangeScene(kLobbyScene, /*fade=*/true);
-  }
-  set_press(false);
+  if (SendEntries(PlatformCode()) && Device::IsBrowser()) JSWindowUtil::Instance()->ScreenOn();
 }
 
 void LobbyLogin::PressExit() { Device::Quit(); }

@@ -23,6 +23,7 @@ Item {
     // Tournaments
 
     // Casino
+    CasinoDialog { objectName: "Casino" }
 
     // Cashier and shop
     MoneyDialogs {

@@ -13,6 +13,7 @@
 #include "dialogs/shop/my_receipt_dlg.h"
 #include "dialogs/shop/shop_dlg.h"
 #include "link/channels.h"
+#include "lobby/casino/window_casino.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/settings/window_setup.h"
 #include "platform/input.h"
@@ -73,7 +74,7 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
   }
 }
 
-void LobbyMain::PressCasino() {}
+void LobbyMain::PressCasino() { Open<WindowCasino>(); }
 
 void LobbyMain::ReadOperatorKeys() {
   if (Input::KeyDown(Qt::Key_F10)) Open<ForceOutUserDlg>();
