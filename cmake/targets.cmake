@@ -77,9 +77,21 @@ function(cardroom_scene_library name)
   string(SUBSTRING ${name} 0 1 initial)
   string(SUBSTRING ${name} 1 -1 rest)
   string(TOUPPER ${initial} initial)
-  set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  qt_add_qml_module(${name} URI Cardroom.${initial}${rest} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT
-    DEPENDENCIES QtQuick QML_FILES ${qml_files})
+  set(module Cardroom.${initial}${rest})
+
+  # qmllint finds the base classes of a module's components only in the modules that it depends on.
+  set(modules_below QtQuick QtQuick3D)
+  foreach(layer IN LISTS ARG_LINKS)
+    get_target_property(modules ${layer} CARDROOM_MODULES)
+    if(modules)
+      list(APPEND modules_below ${modules})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES modules_below)
+  set_target_properties(${name} PROPERTIES
+    CARDROOM_MODULES "${modules_below};${module}" QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  qt_add_qml_module(${name} URI ${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN NO_LINT
+    DEPENDENCIES ${modules_below} QML_FILES ${qml_files})
 
   # The generated type registration includes each header by its bare name.
   cardroom_glob(header_folders h ${ARG_UNPARSED_ARGUMENTS})
