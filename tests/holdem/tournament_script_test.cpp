@@ -175,11 +175,13 @@ TEST_F(TournamentScript, TheMonitorListsWhatFitsAndEntersOneRoom) {
   Receive(WRITE_PT_HM_TOUR_ANS_ROOMINFO(10, "3,0,7,"));
   EXPECT_TRUE(Shows("13 - 7"));
   EXPECT_FALSE(Shows("- 4"));
+  MainSlot().sitCount = 2;
   const SceneObject another = At("HmTourRoom.root/13");
   Click("HmTourRoom.root/12");
   QMetaObject::invokeMethod(another.Raw(), "clicked");
   EXPECT_THAT(Sent(), ElementsAre(WRITE_PT_HM_TOUR_REQ_ROOMINFO(-1, 1), WRITE_PT_HM_TOUR_REQ_ROOMINFO(3, 1),
                                   WRITE_PT_HM_TOUR_ROOM_IN(11, 10, 1)));
+  EXPECT_EQ(MainSlot().sitCount, 9);
 }
 
 }  // namespace

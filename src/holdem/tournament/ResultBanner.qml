@@ -18,7 +18,7 @@ Item {
 
     NumberAnimation on opacity { running: banner.visible; from: 0; to: 1; duration: 300 }
 
-    Scrim {}
+    Scrim { color: Qt.alpha(Theme.night, 0.9) }
     Picture {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -130
@@ -38,7 +38,7 @@ Item {
 
         NumberAnimation on scale { running: banner.visible; from: 0.5; to: 1; duration: 450; easing.type: Easing.OutBack }
 
-        Picture { id: emblem; width: parent.width; height: 400 }
+        Picture { id: emblem; width: parent.width; height: banner.prize ? 400 : 240 }
         Heading { id: title; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 84 }
         Heading {
             id: line

@@ -38,7 +38,7 @@ Item {
     ResultBanner {
         id: eliminated
         objectName: "ExitRanking"
-        sprite: "games/tournament"
+        sprite: "emoji/08"
         title: "탈락했습니다"
         text: "다음 토너먼트에서 다시 만나요"
         prize: false
@@ -48,7 +48,7 @@ Item {
     ResultBanner { objectName: "WinnerSitAndGo"; sprite: "fx/trophy"; title: "축하합니다" }
     ResultBanner {
         objectName: "ExitSitAndGo"
-        sprite: "games/sitandgo"
+        sprite: "emoji/08"
         title: "탈락했습니다"
         text: "다음 게임에 다시 도전하세요"
         prize: false

@@ -25,6 +25,8 @@ void HmTourRoom::SetUp() {
 void HmTourRoom::PressRoom(const SceneObject& button) {
   if (std::exchange(press_, true)) return;
   GameSlot& table = MainSlot();
+  // A buy-in that was opened in the lobby and not made has left its room here.
+  table.GameReset();
   table.tournaMent = table.tournaMgr = true;
   table.roomNum = button.Name().toInt() - 1;
   SendMain(WRITE_PT_HM_TOUR_ROOM_IN(table.roomNum, kObserverSlot, holdemType_));
