@@ -70,6 +70,24 @@ TEST_F(TableMessages, JoinsDealsGathersAndReports) {
   EXPECT_THAT(Sent(), ElementsAre(WRITE_PT_STILL_ALIVE()));
 }
 
+TEST_F(TableMessages, ChatLinesLastFiveSecondsAndALeaverTakesItsMarksAlong) {
+  const auto say = [this](const QString& line) {
+    Receive(AsRoomMessage(PT_GAME_CHAT_ROOM, WRITE_PT_GAME_CHAT_ROOM(kThem, line)));
+    Step(4);
+  };
+  say("first");
+  say("  <b>second</b> ");
+  EXPECT_TRUE(Shows("<b>second</b>"));
+  Step(1.1);
+  EXPECT_FALSE(Visible("KTableCtrl/Player1/Info/Chat"));
+
+  Receive(WRITE_PT_EXIT_PLAYER_NOTIFY(kThem, 1));
+  EXPECT_TRUE(Visible("KTableCtrl/Player1/Info/Exit"));
+  Receive(AsRoomMessage(PT_DELETE_PLAYER, WRITE_PT_DELETE_PLAYER(kThem, "kim_77")));
+  Receive(AsRoomMessage(PT_GAME_ADDPLAYER, WRITE_PT_GAME_ADDPLAYER(kThem, "lee", 5000, 1, 0)));
+  EXPECT_FALSE(Visible("KTableCtrl/Player1/Info/Exit"));
+}
+
 TEST_F(TableMessages, DropsWhatNamesNoSeatSlotPileOrCard) {
   Deal();
   const QStringList bad = {

@@ -28,7 +28,7 @@ Item {
 
         PileSet { area: Qt.rect(0, seat.own ? 0 : 120, seat.width, seat.lines * 120 - 8); lines: seat.lines }
         Pile { id: hand; anchors.horizontalCenter: parent.horizontalCenter; y: seat.own ? seat.height - height : 0; width: 530; height: 112; rowNames: ["My"] }
-        BoldLabel { id: label; anchors { right: hand.left; verticalCenter: hand.verticalCenter } width: 170; color: MatgoTheme.matText }
+        BoldLabel { id: label; anchors { right: hand.left; rightMargin: 12; verticalCenter: hand.verticalCenter } width: 170; color: MatgoTheme.matText }
     }
     component StepButton: Button {
         required property int step

@@ -69,7 +69,7 @@ Item {
 
             component Invitation: PrimaryButton {
                 anchors.centerIn: parent
-                width: 520
+                width: 600
                 height: 132
                 spriteSize: 84
                 font.pixelSize: Theme.titleText
@@ -86,8 +86,14 @@ Item {
         MatgoQuestions { area: layout.floor }
         ResultWindow { area: layout.floor }
 
-        TableChat { id: chat; emoticons: false; visible: !ctrl.direct }
-        TableMenu { id: menu; topUp: false; titleWidth: 390 }
+        // Over every window but the zoom panel, which leaves no room for them.
+        Item {
+            anchors.fill: parent
+            z: zoom.panel.visible ? -1 : 0
+
+            TableChat { id: chat; emoticons: false; visible: !ctrl.direct }
+            TableMenu { id: menu; topUp: false; titleWidth: 390 }
+        }
     }
     ReplayWindow { id: recorder }
 }

@@ -50,7 +50,15 @@ Area {
             radius: 14
             color: Theme.night
 
-            BoldLabel { id: score; objectName: "Text"; anchors { fill: parent; margins: 6 } font.pixelSize: 52; color: Theme.gold }
+            BoldLabel {
+                id: score
+                objectName: "Text"
+                anchors { fill: parent; margins: 4 }
+                font.pixelSize: 52
+                fontSizeMode: Text.Fit
+                wrapMode: Text.WordWrap
+                color: Theme.gold
+            }
             BoldLabel { anchors.fill: parent; text: "0"; font.pixelSize: 52; color: Theme.line; visible: !score.text }
         }
         Mark { objectName: "선"; x: 4; y: 4; width: 50; height: 50; sprite: "matgo/mark_first" }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
 import Cardroom.Platform
@@ -23,9 +24,16 @@ Area {
 
     KEventBox {}
 
-    Lettered { objectName: "싹쓸"; sprite: caption === "쪽" ? "matgo/banner_jjok" : "matgo/banner_sweep" }
-    Lettered { objectName: "폭탄"; sprite: "matgo/banner_bomb" }
-    Lettered { objectName: "따닥"; sprite: "matgo/banner_ttadak" }
+    Lettered {
+        id: sweep
+        objectName: "싹쓸"
+        sprite: caption === "쪽" ? "matgo/banner_jjok" : "matgo/banner_sweep"
+
+        Subtitle { y: 300; korean: "싹쓸이"; visible: sweep.caption !== "쪽" }
+        Subtitle { y: 300; korean: "쪽쪽"; visible: sweep.caption === "쪽" }
+    }
+    Lettered { objectName: "폭탄"; sprite: "matgo/banner_bomb"; Subtitle { y: 320; korean: "폭탄" } }
+    Lettered { objectName: "따닥"; sprite: "matgo/banner_ttadak"; Subtitle { y: 320; korean: "따닥" } }
     Lettered { objectName: "스톱"; sprite: caption === "첫뻑" ? "matgo/banner_first_ppeok" : "matgo/banner_stop" }
     EventBanner {
         objectName: "설사"
@@ -52,6 +60,33 @@ Area {
         sprite: "matgo/splash_set"
 
         NumberedCards { x: 90; anchors.verticalCenter: parent.verticalCenter; rotation: -4; spacing: -14; count: 3 }
-        Shout { objectName: "Text1"; x: 440; y: 120; width: 370; height: 190; rotation: -4; font.pixelSize: 130 }
+        Shout {
+            id: setName
+            objectName: "Text1"
+            x: 440
+            y: 120
+            width: 370
+            height: 190
+            rotation: -4
+            font.pixelSize: 130
+
+            // The sets' pure colours need a dark edge on the paper.
+            Repeater {
+                model: 8
+
+                Shout {
+                    required property int index
+
+                    x: 5 * Math.cos(index * Math.PI / 4)
+                    y: 5 * Math.sin(index * Math.PI / 4)
+                    z: -1
+                    width: setName.width
+                    height: setName.height
+                    text: setName.text
+                    font: setName.font
+                    color: Theme.ink
+                }
+            }
+        }
     }
 }

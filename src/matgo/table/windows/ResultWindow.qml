@@ -24,7 +24,18 @@ Area {
     TableWindow {
         width: 1000
 
-        Picture { objectName: "WinMark"; x: 20; y: 6; width: 330; height: 330 }
+        Picture {
+            id: mark
+            objectName: "WinMark"
+            x: 20
+            y: 6
+            width: 330
+            height: 330
+
+            Subtitle { y: 256; korean: "승리"; visible: mark.sprite === "matgo/result_win" }
+            Subtitle { y: 256; korean: "패배"; visible: mark.sprite === "matgo/result_lose" }
+            Subtitle { y: 256; korean: "무승부"; visible: mark.sprite === "matgo/result_draw" }
+        }
         Row {
             x: 185 - width / 2
             y: 326
@@ -39,9 +50,9 @@ Area {
         Special { objectName: "3Buck"; sprite: "matgo/banner_three_ppeok" }
         Special { objectName: "Nagari"; y: 36; sprite: "matgo/banner_nagari" }
 
-        Line { objectName: "TextScore"; y: 26 }
-        Line { objectName: "TextBak"; y: 80; color: "#ff9a8a" }
-        Line { objectName: "TextTotScore"; y: 132; height: 96; font.pixelSize: 76 }
+        Line { objectName: "TextScore"; y: 18 }
+        Line { objectName: "TextBak"; y: 72; height: 72; fontSizeMode: Text.Fit; wrapMode: Text.WordWrap; color: "#ff9a8a" }
+        Line { objectName: "TextTotScore"; y: 138; height: 96; font.pixelSize: 76 }
         Rectangle { anchors.fill: money; radius: height / 2; color: "#60000000"; visible: money.text !== "" }
         Line { id: money; objectName: "TextResultMoney"; y: 236; height: 68; padding: 16; font.pixelSize: Theme.largeText; color: Theme.gold }
 

@@ -18,8 +18,8 @@ DialogFrame {
         width: parent.width
         height: (parent.height - Theme.gap) / 2
 
-        BoldLabel { id: label; width: 110; height: half.height; color: Theme.gold }
-        PileSet { area: Qt.rect(120, 0, half.width - 120, half.height); lines: Theme.portrait ? 4 : 2; cardScale: 0.8 }
+        BoldLabel { id: label; width: 140; height: half.height; color: Theme.gold }
+        PileSet { area: Qt.rect(150, 0, half.width - 150, half.height); lines: Theme.portrait ? 4 : 2; cardScale: 0.8 }
     }
 
     objectName: "Zoom"

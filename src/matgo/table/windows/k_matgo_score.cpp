@@ -23,8 +23,10 @@ QString PointsByKind(const S_PT_MATGO_FINAL_SCORE& info) {
 
 QString Multipliers(const S_PT_MATGO_FINAL_SCORE& info) {
   QString line;
-  const auto add = [&](int count, const char* word, const QString& effect) {
-    if (count > 0) line += TranslateLabel(word) + effect + ' ';
+  const auto add = [&](int count, const QString& word, const QString& effect) {
+    // Only Hangul stays readable with the figure right behind it.
+    const QString label = TranslateLabel(word);
+    if (count > 0) line += label + (label == word ? "" : " ") + effect + ' ';
   };
   add(info.광박, "광박", "x2");
   add(info.멍박, "멍박", "x2");
@@ -34,6 +36,13 @@ QString Multipliers(const S_PT_MATGO_FINAL_SCORE& info) {
   add(info.shakeCount, "흔들기", QString::number(info.shakeCount) + ' ' + info.흔들기);
   add(info.goCount, "고", QString::number(info.goCount) + ' ' + info.고횟수);
   return line;
+}
+
+// The server writes its sum as "점100 x 7 = 700코인".
+QString MoneyLine(const QString& sum) {
+  static const QRegularExpression kSum("^점(.*)코인$");
+  const QRegularExpressionMatch match = kSum.match(sum);
+  return match.hasMatch() ? TranslateLabel("점%1코인").arg(match.captured(1)) : sum;
 }
 
 }  // namespace
@@ -49,7 +58,7 @@ void KMatgoScore::WindowOpen(int myslot, const S_PT_MATGO_FINAL_SCORE& info) {
   panel["TextBak"].SetText(counted ? Multipliers(info) : QString());
   panel["TextTotScore"].SetText(counted ? PointsText(info.totalScore) : QString());
   panel["TextResultScore"].SetText(draw ? QString() : info.totalScore);
-  panel["TextResultMoney"].SetText(draw ? QString() : info.totalMoney);
+  panel["TextResultMoney"].SetText(draw ? QString() : MoneyLine(info.totalMoney));
   ShowOutcome(myslot, info);
   panel.SetActive(true);
   KMission::Instance()->MissionResult(info.mission);
