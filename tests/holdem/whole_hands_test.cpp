@@ -79,7 +79,7 @@ TEST_P(EveryGame, AfterEveryHandTheScreenEqualsTheServerAndNoFaceShowedEarly) {
 
 INSTANTIATE_TEST_SUITE_P(HoldemOmahaAndShortDeck, EveryGame, testing::Values(201, 203, 208));
 
-TEST_F(WholeHands, NothingPilesUpAndNothingMovesBetweenHands) {
+TEST_F(WholeHands, NothingPilesUpFromHandToHand) {
   EnterRoom(kSmallHoldemRoom, {"--seed", "2"});
   MessageLog& messages = Listen();
   const auto objectsAtNextReset = [&] {

@@ -31,8 +31,7 @@ Item {
         SequentialAnimation on aside {
             running: banner.visible
 
-            PropertyAction { value: 0 }
-            PauseAnimation { duration: 2000 }
+            NumberAnimation { from: 0; to: 0; duration: 2000 }
             NumberAnimation { to: 1; duration: 450; easing.type: Easing.InOutCubic }
         }
 
