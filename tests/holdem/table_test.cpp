@@ -1,6 +1,7 @@
 // The table under messages that the test deals itself.
 #include "holdem/cards/hand_name.h"
 #include "platform/space/physics.h"
+#include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
@@ -113,6 +114,22 @@ TEST_F(Table, OnlyTheUserSeesFacesAndAResetDuringADealDoesNotBlockTheNext) {
   EXPECT_THAT(driver->playedClips, Contains("holdem/pair_aces"));
 }
 
+TEST_F(Table, ASeatThatFoldsDuringTheDealIsLeftWithoutCards) {
+  OpenTable();
+  Receive(WRITE_PT_HM_CARD_GIVE(1, "0", {2, 3, 1}, {5}, {6}, {}, 0, {}));
+  Act(0, RaceAttrib::_die);
+  Step(3);
+  EXPECT_FALSE(Seat(0).cardBackObj.IsActive());
+  EXPECT_TRUE(Seat(1).cardBackObj.IsActive());
+}
+
+TEST_F(Table, TheChatLineLeavesTheSitOutSwitchFree) {
+  OpenTable();
+  Deal();
+  for (const qreal across : {0.05, 0.5, 0.95}) driver->Click(At("LnAway.awayToggle"), {across, 0.9});
+  EXPECT_EQ(SentWithId(PT_HM_GAME_AWAY).size(), 3);
+}
+
 TEST_F(Table, ArrivingMidHandShowsBacksTheBoardThePotAndTheButton) {
   OpenTable();
   Receive(WRITE_PT_HM_READ_GAME(2, 0, {}, {}, {}, {}, {}, {}, {}, {60, -1, 60, 60, 60}, 0));
@@ -167,6 +184,13 @@ TEST_F(Table, ChipsFallRestGoToThePotAndAreForgottenAtTheReset) {
     Step(0.6);
     EXPECT_EQ(Dealer().dealerChipList[0].Position(), Seat(4).GetChipsPos() + QVector3D(0, 2, 0));
   }
+}
+
+TEST_F(Table, ChipsHaveLandedWhenTheyAreFrozenHoweverSlowTheFrames) {
+  OpenTable();
+  Dealer().SetLocated3D(0, 99);
+  for (int frame = 0; frame < 6; ++frame) Stage::Instance().RunFrame(0.25);
+  for (const SpaceObject chip : Dealer().dealerChipList[0].Children()) EXPECT_LT(chip.Position().y(), 2.7);
 }
 
 TEST_F(Table, TheCameraPutsEveryBetWhereTheLayoutWantsItAtAnyScreenShape) {

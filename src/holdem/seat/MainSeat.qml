@@ -90,8 +90,9 @@ Seat {
     SeatSwitch {
         id: awayBox
         objectName: "TogglePresent"
-        x: -492
-        y: 28
+        // In landscape the chat line has the bottom edge.
+        x: seat.portrait ? -492 : -872
+        y: seat.portrait ? 28 : -62
         width: 220
         text: "자리비움"
         font.pixelSize: Theme.smallText

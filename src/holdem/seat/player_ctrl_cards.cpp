@@ -96,6 +96,8 @@ void PlayerCtrl::ReadCards() {
 
 void PlayerCtrl::EndAlphaCard(bool simple) {
   for (const auto& card : cardCtrl_) card->Object().SetActive(false);
+  // On a slow machine the first folds arrive before the deal has ended.
+  if (die) return;
   if (!IsUserInHand()) return ReadCards();
   if (!simple) {
     StartRoutine(CardOpen());

@@ -63,6 +63,7 @@ void PlayerCtrl::ChipsToDealer(int chipround) {
   const QVector3D pot =
       PlayerChipRoot::Anchor(gameSlot->dealerChipRoot, 0, chipround).Position() + kIntoThePot;
   for (LnPlayerChipCtrl* pile : piles_) StartRoutine(pile->Move(pot, true));
+  chipSlot = 0;
   ClearChip();
 }
 

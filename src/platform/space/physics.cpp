@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kStepSeconds = 1.0f / 120;
-constexpr int kMostStepsInAFrame = 4;
 constexpr float kFriction = 0.9f;
 // The share of its sideways speed that a body keeps from one step to the next.
 constexpr float kGlide = 0.94f;
@@ -55,6 +54,7 @@ class Simulation {
  public:
   btDiscreteDynamicsWorld world{&dispatcher_, &broadphase_, &solver_, &configuration_};
   std::vector<SimulatedBox*> boxes;
+  float unsimulatedSeconds = 0;
 };
 
 // A body for as long as it is in the simulation.
@@ -87,9 +87,9 @@ struct SimulatedBox {
     return inertia;
   }
 
-  void MeetAir(float topSpeed, float glide) {
+  void MeetAir(float topSpeed) {
     const btVector3 velocity = body.getLinearVelocity();
-    body.setLinearVelocity({velocity.x() * glide, std::max(velocity.y(), -topSpeed), velocity.z() * glide});
+    body.setLinearVelocity({velocity.x() * kGlide, std::max(velocity.y(), -topSpeed), velocity.z() * kGlide});
   }
 
   void MoveNode() const {
@@ -119,13 +119,13 @@ bool PhysicsWorld::IsAtRest() const {
 
 void PhysicsWorld::Update() {
   if (IsAtRest()) return;
-  const int steps = simulation_->world.stepSimulation(DeltaTime(), kMostStepsInAFrame, kStepSeconds);
-  const float glide = std::pow(kGlide, static_cast<float>(steps));
-  for (SimulatedBox* box : simulation_->boxes) {
-    if (!box->body.isActive()) continue;
-    box->MeetAir(topSpeed, glide);
-    box->MoveNode();
+  // Slow frames take more steps: bodies must keep up with the clock, by which their owners freeze them.
+  simulation_->unsimulatedSeconds += DeltaTime();
+  for (; simulation_->unsimulatedSeconds >= kStepSeconds; simulation_->unsimulatedSeconds -= kStepSeconds) {
+    simulation_->world.stepSimulation(kStepSeconds, 0);
+    for (SimulatedBox* box : simulation_->boxes) box->MeetAir(topSpeed);
   }
+  for (const SimulatedBox* box : simulation_->boxes) box->MoveNode();
 }
 
 RigidBody::RigidBody() = default;
