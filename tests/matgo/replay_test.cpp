@@ -1,6 +1,6 @@
 #include "matgo/replay/k_matgo_debug.h"
 #include "matgo/table/table_kit.h"
-#include "matgo/table_fixture.h"
+#include "support/matgo_test.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"

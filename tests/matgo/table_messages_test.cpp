@@ -1,7 +1,7 @@
 #include "matgo/table/k_table_ctrl.h"
 #include "matgo/table/k_table_postions.h"
 #include "matgo/table/seat/k_player_ctrl.h"
-#include "matgo/table_fixture.h"
+#include "support/matgo_test.h"
 #include "protocol/messages.h"
 
 namespace Matgo {

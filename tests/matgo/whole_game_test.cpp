@@ -1,7 +1,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include "matgo/table/k_table_postions.h"
-#include "matgo/table_fixture.h"
+#include "support/matgo_test.h"
 #include "platform/stage.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"

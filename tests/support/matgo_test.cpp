@@ -1,4 +1,4 @@
-#include "matgo/table_fixture.h"
+#include "support/matgo_test.h"
 
 #include "link/channels.h"
 #include "matgo/table/k_matgo_server.h"

@@ -1,0 +1,263 @@
+// Records each stretch of the journey, and plays it back damaged while somebody clicks at random.
+// docs/testing.md says how to run it for longer.
+#include <QDir>
+#include <QQuickItem>
+#include <QScopedValueRollback>
+
+#include "app/journey.h"
+#include "app/vandal.h"
+#include "link/web_socket_client_mgr.h"
+#include "platform/stage.h"
+#include "server/server.h"
+#include "shell/scenes/scene_mgr.h"
+#include "support/message_log.h"
+
+namespace {
+
+constexpr int kShortRun = 400;
+// A scene is entered afresh after this many damaged inputs, so that its sound states are reached again.
+constexpr int kMostInARound = 1500;
+constexpr double kLongestFrameSeconds = 20;
+constexpr double kLongestGameSeconds = 7200;
+constexpr server::Money kWallet = 5'000'000;
+const QString kOperator = "operator";
+const QString kOperatorPassword = "operator1234";
+
+int FromEnvironment(const char* name, int otherwise) {
+  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
+}
+
+void CollectButtons(QQuickItem& item, QList<SceneObject>& buttons) {
+  if (!item.isVisible() || !item.isEnabled()) return;
+  if (const SceneObject object(&item); object.IsButton()) return buttons.append(object);
+  for (QQuickItem* child : item.childItems()) CollectButtons(*child, buttons);
+}
+
+class Faults : public Journey {
+ protected:
+  using Steps = std::function<void()>;
+
+  void SetUp() override {
+    Launch({"--local", "--settings", Config("local"), "--seed", QString::number(seed_)});
+    // How the client says that it has refused a message.
+    for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"}) AllowError(refusal);
+    honestPages_ = Server().pages;
+    ReachCredentials();
+  }
+
+  void SignInAsOperator() { SignInWith(kOperator, kOperatorPassword); }
+
+  // `enter` leads from the login panel to the scene, and `play` makes the traffic there. `act`, if any, is
+  // what the user goes on doing under fire.
+  void Withstand(const Steps& enter, const Steps& play, const Steps& act = {}) {
+    Record([&] {
+      enter();
+      play();
+    });
+    const int wanted = FromEnvironment("CARDROOM_FAULTS", kShortRun);
+    while (Damaged() < wanted && !HasFailure()) {
+      Recover();
+      enter();
+      Storm(std::min(wanted, Damaged() + kMostInARound), act);
+    }
+    std::printf("Damaged %d messages and %d page replies\n", vandal.messages, vandal.replies);
+
+    // Whatever it has been told, the client works again after signing in anew.
+    Recover();
+    SignInAsOperator();
+    SitAtCashTable();
+  }
+
+  void ClickAtRandom() {
+    constexpr int kAttempts = 12;
+    QList<SceneObject> buttons;
+    CollectButtons(*Stage::Instance().Root().Item(), buttons);
+    // Leaving would only shorten the round.
+    buttons.removeIf([](const SceneObject& button) { return button.Path().endsWith("Right/ButtonExit") || button.Name() == "Exit"; });
+    for (int attempt = 0; attempt < kAttempts && !buttons.isEmpty(); ++attempt) {
+      const SceneObject button = vandal.AnyOf(buttons);
+      const QString path = button.Path();
+      if (Attempt([&] { driver->Click(button); })) return Note("click " + path);
+    }
+  }
+
+  // Under fire a button may well be missing or covered.
+  static bool Attempt(const Steps& steps) {
+    try {
+      steps();
+      return true;
+    } catch (const DriverError&) {
+      return false;
+    }
+  }
+
+  const unsigned seed_ = FromEnvironment("CARDROOM_SEED", 1);
+  Vandal vandal{seed_};
+
+ private:
+  int Damaged() const { return vandal.messages + vandal.replies; }
+
+  // Keeps what the last scene of `steps` is sent.
+  void Record(const Steps& steps) {
+    MessageLog& messages = MessageLog::Attach();
+    int scene = Scene();
+    messages.onMessage = [&](const Packet& packet) {
+      if (std::exchange(scene, Scene()) != Scene()) recording_.clear();
+      recording_ << packet.Source();
+    };
+    steps();
+    messages.onMessage = nullptr;
+  }
+
+  // Takes over every page that has been called since the last time.
+  void InterceptPages() {
+    const auto answer = [this](const server::PageRequest& request) {
+      server::PageReply reply = honestPages_.Answer(request);
+      if (!storming_ || vandal.OneIn(3)) return reply;
+      reply = vandal.Damage(reply);
+      Note(request.page + " " + QString::fromUtf8(reply.body.left(kLongestNote)));
+      return reply;
+    };
+    for (const server::PageRequest& request : Server().page_requests) Server().pages.Add(request.page, answer);
+  }
+
+  void Storm(int until, const Steps& act) {
+    const QScopedValueRollback storm(storming_, true);
+    const int scene = Scene();
+    // Rare damage reaches the late states of a game, and dense damage the odd ones.
+    const int rarity = vandal.AnyOf<int>({1, 1, 2, 4});
+    WebSocketClient& channel = WebSocketClientMgr::Instance()->GetWebClient(0);
+    for (qsizetype next = 0; Damaged() < until && Scene() == scene && channel.Connected && !HasFailure(); ++next) {
+      const QString& message = recording_[next % recording_.size()];
+      for (const QString& text : vandal.OneIn(rarity) ? vandal.Damage(message) : QStringList{message}) {
+        Note(text);
+        channel.readQue.Push(text);
+      }
+      if (vandal.OneIn(4)) driver->StepFrame();
+      if (vandal.OneIn(100)) Step(1);
+      if (vandal.OneIn(30)) ClickAtRandom();
+      if (act && vandal.OneIn(20)) Attempt(act);
+      ASSERT_LT(driver->FrameWork(), kLongestFrameSeconds);
+    }
+    Step(1);
+  }
+
+  // Cuts the link, lets the server finish what was being played, and goes back to the login panel.
+  void Recover() {
+    Server().DisconnectAll();
+    Step(0.1);
+    Server().clock.Advance(kLongestGameSeconds);
+    Server().accounts.FindById(kOperator)->money = kWallet;
+    InterceptPages();
+    Server().page_requests.clear();
+    Server().messages.clear();
+    log.clear();
+    Sent();
+    driver->Call("WebSocketClientMgr.PressNetErrorReLogin");
+    Step(0.1);
+    while (!TakeAlert().isEmpty()) driver->StepFrame();
+    ReachCredentials();
+  }
+
+  // Written at once, so that a crash leaves the inputs that led to it.
+  void Note(const QString& input) {
+    if (!trail_.isOpen()) {
+      const QDir programs(QCoreApplication::applicationDirPath());
+      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      programs.mkdir("faults");
+      trail_.setFileName(programs.filePath(QString("faults/%1-%2.txt").arg(test).arg(seed_)));
+      trail_.open(QFile::WriteOnly | QFile::Unbuffered);
+    }
+    trail_.write(input.toUtf8() + '\n');
+  }
+
+  static constexpr int kLongestNote = 4000;
+
+  QStringList recording_;
+  server::Pages honestPages_;
+  bool storming_ = false;
+  QFile trail_;
+};
+
+TEST_F(Faults, AtTheStart) {
+  const auto registerAndSignIn = [this] {
+    Register();
+    Do({{"LobbyLogin.idField", kId}, {"LobbyLogin.passField", kPassword}, {"LobbyLogin/Panel/Login"}});
+  };
+  const auto startAgain = [&] {
+    TakeAlert();
+    if (vandal.OneIn(2)) return Register();
+    SceneMgr::Instance()->SetScene(kStartScene);
+    Step(2);
+  };
+  Withstand([] {}, registerAndSignIn, startAgain);
+}
+
+TEST_F(Faults, InTheLobby) {
+  const QList<Errand> errands = Errands(kOperatorPassword);
+  const QStringList lists = {"Matgo", "SitAndGo", "Tournament", "Holdem"};
+  const auto lookAround = [&] {
+    for (const Errand& errand : errands) Run(errand);
+    for (const QString& list : lists) Press("LobbyMain/Selector/" + list);
+  };
+  const auto visit = [&] {
+    TakeAlert();
+    SceneMgr::Instance()->ResetDialogs();
+    const Errand errand = vandal.AnyOf(errands);
+    Press("LobbyMain/" + (vandal.OneIn(4) ? "Selector/" + vandal.AnyOf(lists) : errand.button));
+    ClickAtRandom();
+    Do(errand.actions);
+    AgreeToAlerts();
+  };
+  Withstand([this] { SignInAsOperator(); }, lookAround, visit);
+}
+
+TEST_F(Faults, AtACashTable) {
+  const auto enter = [this] {
+    SignInAsOperator();
+    SitAtCashTable();
+  };
+  Withstand(enter, [this] {
+    PlayCashHand();
+    Step(10);
+  });
+}
+
+TEST_F(Faults, InASitAndGo) {
+  const auto enter = [this] {
+    SignInAsOperator();
+    EnterSitAndGo();
+  };
+  Withstand(enter, [this] { PlaySitAndGo(); });
+}
+
+TEST_F(Faults, InATournament) {
+  const auto enter = [this] {
+    SignInAsOperator();
+    const QString entry = "WindowTournament.rootItem/0/";
+    Do({{"LobbyMain/Selector/Tournament"}, {entry + "Row"}, {entry + "Card/ButtonApply"}, {"GAlertBox/Panel/OK"}});
+    AgreeToAlerts();
+    Press(entry + "Card/ButtonEnter");
+    AwaitScene(kTableScene);
+  };
+  Withstand(enter, [this] { Step(75); });
+}
+
+TEST_F(Faults, AtTheMonitor) {
+  const auto enter = [this] {
+    SignInAsOperator();
+    driver->Key("F8");
+    AwaitScene(kMonitorScene);
+  };
+  Withstand(enter, [this] { Step(5); });
+}
+
+TEST_F(Faults, AtTheMatgoTable) {
+  const auto enter = [this] {
+    SignInAsOperator();
+    EnterMatgoRoom();
+  };
+  Withstand(enter, [this] { PlayMatgoGame(); });
+}
+
+}  // namespace

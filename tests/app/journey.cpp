@@ -1,0 +1,206 @@
+#include "app/journey.h"
+
+#include "driver/table_visit.h"
+#include "holdem/betting/betting_panel.h"
+#include "platform/device.h"
+#include "server/server.h"
+#include "shell/scenes/scene_mgr.h"
+#include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
+
+namespace {
+
+constexpr double kSlideSeconds = 0.4;
+constexpr double kCurtainSeconds = 1.2;
+constexpr double kLongestHandSeconds = 300;
+constexpr double kLongestGameSeconds = 3600;
+constexpr int kSmallHoldemRoom = 202;
+
+}  // namespace
+
+void Journey::Press(const QString& ref) {
+  Click(ref);
+  Step(kSlideSeconds);
+}
+
+void Journey::Do(const QList<Action>& actions) {
+  for (const auto& [ref, text] : actions) text.isEmpty() ? Press(ref) : Type(ref, text);
+}
+
+void Journey::Await(const QString& what, const std::function<bool()>& done, double seconds) {
+  if (!StepUntil(done, seconds)) throw DriverError("Waited in vain for " + what + ". " + TakeAlert());
+}
+
+void Journey::AwaitScene(int scene) {
+  Await(QString("scene %1").arg(scene), [scene] { return Scene() == scene; });
+  Step(kCurtainSeconds);
+}
+
+void Journey::AgreeToAlerts() {
+  while (Visible("GAlertBox/Panel")) Press(Visible("GAlertBox/Panel/OK") ? "GAlertBox/Panel/OK" : "GAlertBox/Panel/Close");
+}
+
+QString Journey::LoginClass() { return ProjectInfo::Instance()->isPublic ? "LobbyLoginPublic" : "LobbyLogin"; }
+
+void Journey::ReachCredentials() {
+  Step(kCurtainSeconds);
+  if (Device::IsBrowser()) {
+    for (const char* prompt : {"Intro.webglMobileStarter", "Intro.tabScreen", "Intro/PageStandIn"}) {
+      if (Visible(prompt)) Press(prompt);
+    }
+  }
+  if (ProjectInfo::Instance()->isPublic) {
+    const QString needsCheck = "LobbyLoginPublic.testifyNeedPanel";
+    const QString choice = "LobbyLoginPublic.selectPanel";
+    Await("the public sign-in", [&] { return Visible(needsCheck) || Visible(choice); });
+    if (Visible(needsCheck)) Do({{needsCheck + "/Go"}, {"StandInBrowser/Panel/Close"}, {"LobbyLoginPublic.testifyPanel/Done"}});
+    Press(choice + "/Normal");
+    if (Visible("ServiceInfo/Panel")) Do({{"ServiceInfo.totalToggle"}, {"ServiceInfo/Panel/OK"}});
+  }
+  Await("the login panel", [this] { return Visible(LoginClass() + ".idField"); });
+  Step(kSlideSeconds);
+}
+
+void Journey::Register() {
+  const QString form = "WindowRegisterUser/Panel/";
+  Do({{LoginClass() + "/Panel/Register"},
+      {form + "ID", kId},
+      {form + "Nick", kNick},
+      {form + "Password", kPassword},
+      {form + "Confirmation", kPassword},
+      {form + "Exchange", kExchangePassword},
+      {form + "Phone", "01012345678"},
+      {form + "Bank", "은행"},
+      {form + "Account", "12-34"},
+      {form + "Holder", "홍길동"},
+      {form + "NoCode"}});
+  for (const char* button : {"CheckID", "CheckNick", "OK"}) {
+    Press(form + button);
+    AgreeToAlerts();
+  }
+}
+
+void Journey::SignInWith(const QString& id, const QString& password) {
+  const QString panel = LoginClass() + "/Panel/";
+  Do({{panel + "ID", id}, {panel + "Password", password}, {panel + "Login"}});
+  AwaitScene(kLobbyScene);
+  if (Visible("WindowPopupImg/Panel")) Press("WindowPopupImg/Panel/Close");
+}
+
+QList<Journey::Errand> Journey::Errands(const QString& exchangePassword) {
+  const QString notices = "LobbyMain/Dialogs/Notice";
+  const QString events = "LobbyMain/Dialogs/Events";
+  const QList<Action> purchase = {{"ShopDlg/Panel/gold_1"}, {"GAlertBox/Panel/OK"}, {"StandInStore/Panel/Pay"}};
+  QList<Errand> errands = {
+      {"Dock/Shop", "ShopDlg/Panel", Device::IsPhone() ? purchase : QList<Action>()},
+      {"Dock/Receipt", "MyReceiptDlg/Panel"},
+      {"Dock/GiftTo",
+       "GiftToDlg/Panel",
+       {{"GiftToDlg.toUserIdInput", "demo"},
+        {"GiftToDlg.moneyInput", "1000"},
+        {"GiftToDlg.passInput", exchangePassword},
+        {"GiftToDlg/Panel/Apply"}},
+       "GiftTo.aspx"},
+      {"Dock/PointChange",
+       "PointChange/Panel",
+       {{"PointChange.m2pInput", "10000"}, {"PointChange/Panel/ToPoints/Change"}}},
+      {"Dock/Charge",
+       "ChargeDlg/Panel",
+       {{"ChargeDlg.depositInput", "Kim"}, {"ChargeDlg.moneyInput", "20000"}, {"ChargeDlg.chargeButton"}},
+       "ChargePage.aspx"},
+      {"Dock/GameLog", "GameLogDlg/Panel"},
+      {"Dock/HallOfFame", "HallOfFameDlg/Panel"},
+      {"Dock/MyChildren", "MyChildrenDlg/Panel"},
+      {"Dock/Notice",
+       notices + "/Panel",
+       {{notices + "/Panel/Rect/Root/1/Button"}, {notices + "View/Panel/ButtonPrev"}},
+       "NoticeView.aspx"},
+      {"Dock/Events", events + "/Panel", {}, "NoticeList.aspx"},
+      {"Dock/Banner", "WindowBanner", {{"WindowBanner/Next"}}},
+      {"Dock/QnA", "QnAListDlg/Panel", {}, "QnAList.aspx"},
+      {"Header/MyMessage", "MyMessageDlg/Panel", {}, "NoteList.aspx"},
+      {"Header/Setup", "WindowSetup/Panel", {{"WindowSetup/Panel/Felt/Choices/1"}, {"WindowSetup/Panel/OK"}}},
+      {"Selector/Casino", "WindowCasino/Panel", {{"WindowCasino/Panel/Evol"}}, "Tolm/TolmSend.aspx"},
+      {"Dock/Outcome",
+       "OutcomeDlg/Panel",
+       {{"OutcomeDlg.bankInput", "Bank"},
+        {"OutcomeDlg.accountInput", "12-34"},
+        {"OutcomeDlg.depositInput", "Kim"},
+        {"OutcomeDlg.passInput", exchangePassword},
+        {"OutcomeDlg.outMoneyInput", "10000"},
+        {"OutcomeDlg.outcomButton"}},
+       "OutcomPage.aspx"},
+  };
+  if (!Device::IsBrowser()) errands.append(Errand{"Header/Resolution", "WindowResolution/Panel"});
+  return errands;
+}
+
+void Journey::Run(const Errand& errand) {
+  Press("LobbyMain/" + errand.button);
+  Await(errand.panel, [&] { return Visible(errand.panel); }, 1);
+  Do(errand.actions);
+  AgreeToAlerts();
+  if (Visible(errand.panel)) Press(errand.panel + "/Window/ButtonExit");
+}
+
+void Journey::SitAtCashTable() {
+  JoinRoom(kSmallHoldemRoom);
+  AwaitScene(kTableScene);
+  TableVisit::TakeSeat(*driver);
+}
+
+void Journey::PlayCashHand() {
+  const server::Account& account = *Server().accounts.FindById(MyInfo::Instance()->userID);
+  const int handsBefore = account.Hands();
+  for (const double latest = Clock::Now() + kLongestHandSeconds; account.Hands() == handsBefore;) {
+    if (Clock::Now() > latest) throw DriverError("The hand does not end");
+    TableVisit::PlayFrame(*driver);
+  }
+}
+
+void Journey::LeaveCashTable() {
+  Do({{"MainMenu/ButtonMenu"}, {"MainMenu/SubMenus/Right/ButtonExit"}});
+  Await("the lobby", [] { return Scene() == kLobbyScene; }, kLongestHandSeconds);
+  AwaitScene(kLobbyScene);
+}
+
+void Journey::EnterSitAndGo() {
+  Do({{"LobbyMain/Selector/SitAndGo"}, {"WindowSitAndGo.root/0/Enter"}, {"GAlertBox/Panel/OK"}});
+  AwaitScene(kTableScene);
+}
+
+void Journey::PlaySitAndGo() {
+  const BettingPanel& panel = *FindComponent<BettingPanel>(Among::All);
+  const SceneObject won = At("LnBlindUp/WinnerSitAndGo");
+  const SceneObject lost = At("LnBlindUp/ExitSitAndGo");
+  const auto play = [&] {
+    if (panel.action) {
+      const BettingElement& controls = *panel.bettingElement;
+      if (controls.raiseButton.IsInteractable()) {
+        driver->Click(controls.allinButton);
+        driver->Click(controls.raiseButton);
+      } else {
+        driver->Click(controls.checkButton.IsActive() ? controls.checkButton : controls.callButton);
+      }
+    }
+    return won.IsActive() || lost.IsActive();
+  };
+  Await("the end of the sit-and-go", play, kLongestGameSeconds);
+}
+
+void Journey::EnterMatgoRoom() {
+  OpenOnline();
+  Press("KTableCtrl.cpuGameButton");
+}
+
+void Journey::PlayMatgoGame() { PlayGame(OnlineRules(), Player::Clicks); }
+
+void Journey::LeaveMatgoRoom() {
+  const QString rematch = "KMessageBox/SelectRematch/Panel";
+  Press("KMatgoScore/Panel/ButtonClose");
+  // A player who has lost everything is not asked.
+  Await("the rematch question", [&] { return Scene() == kLobbyScene || Visible(rematch); });
+  Step(kSlideSeconds);
+  if (Scene() == kTableScene) Press(rematch + "/Button2");
+  AwaitScene(kLobbyScene);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/matgo_test.h"
+
+// The stretches of a user's way through the client, each made of real clicks. A click that cannot be made
+// throws DriverError, and so does a wait for something that never comes.
+class Journey : public Matgo::TableTest {
+ protected:
+  // A button to click or, with a text, a field to fill.
+  struct Action {
+    QString ref;
+    QString text;
+  };
+  // A visit to one of the lobby's dialogs.
+  struct Errand {
+    QString button;
+    QString panel;
+    QList<Action> actions;
+    // One of the pages that the visit calls, if it calls any.
+    QString page;
+  };
+
+  static inline const QString kId = "traveller";
+  static inline const QString kNick = "길손님들";
+  static inline const QString kPassword = "first77pass";
+  static inline const QString kExchangePassword = "second88pass";
+
+  // From the first screen of any edition and platform to the id and password panel.
+  void ReachCredentials();
+  void Register();
+  void SignInWith(const QString& id, const QString& password);
+
+  // Every dialog of the lobby. Money is moved with `exchangePassword`.
+  static QList<Errand> Errands(const QString& exchangePassword);
+  void Run(const Errand& errand);
+
+  void SitAtCashTable();
+  void PlayCashHand();
+  void LeaveCashTable();
+  void EnterSitAndGo();
+  // Stakes everything in every hand, until the game is won or lost.
+  void PlaySitAndGo();
+  void EnterMatgoRoom();
+  void PlayMatgoGame();
+  void LeaveMatgoRoom();
+
+  // Acts, and waits for the pages and the slides that follow.
+  void Press(const QString& ref);
+  void Do(const QList<Action>& actions);
+  void Await(const QString& what, const std::function<bool()>& done, double seconds = 30);
+  // Also waits for the curtain to lift.
+  void AwaitScene(int scene);
+  void AgreeToAlerts();
+
+ private:
+  static QString LoginClass();
+};
