@@ -40,7 +40,8 @@ class Faults : public Journey {
   void SetUp() override {
     Launch({"--local", "--settings", Config("local"), "--seed", QString::number(seed_)});
     // How the client says that it has refused a message.
-    for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"}) AllowError(refusal);
+    for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"})
+      AllowError(refusal);
     honestPages_ = Server().pages;
     ReachCredentials();
   }
@@ -73,7 +74,9 @@ class Faults : public Journey {
     QList<SceneObject> buttons;
     CollectButtons(*Stage::Instance().Root().Item(), buttons);
     // Leaving would only shorten the round.
-    buttons.removeIf([](const SceneObject& button) { return button.Path().endsWith("Right/ButtonExit") || button.Name() == "Exit"; });
+    buttons.removeIf([](const SceneObject& button) {
+      return button.Path().endsWith("Right/ButtonExit") || button.Name() == "Exit";
+    });
     for (int attempt = 0; attempt < kAttempts && !buttons.isEmpty(); ++attempt) {
       const SceneObject button = vandal.AnyOf(buttons);
       const QString path = button.Path();
@@ -118,7 +121,8 @@ class Faults : public Journey {
       Note(request.page + " " + QString::fromUtf8(reply.body.left(kLongestNote)));
       return reply;
     };
-    for (const server::PageRequest& request : Server().page_requests) Server().pages.Add(request.page, answer);
+    for (const server::PageRequest& request : Server().page_requests)
+      Server().pages.Add(request.page, answer);
   }
 
   void Storm(int until, const Steps& act) {
@@ -127,7 +131,8 @@ class Faults : public Journey {
     // Rare damage reaches the late states of a game, and dense damage the odd ones.
     const int rarity = vandal.AnyOf<int>({1, 1, 2, 4});
     WebSocketClient& channel = WebSocketClientMgr::Instance()->GetWebClient(0);
-    for (qsizetype next = 0; Damaged() < until && Scene() == scene && channel.Connected && !HasFailure(); ++next) {
+    for (qsizetype next = 0; Damaged() < until && Scene() == scene && channel.Connected && !HasFailure();
+         ++next) {
       const QString& message = recording_[next % recording_.size()];
       for (const QString& text : vandal.OneIn(rarity) ? vandal.Damage(message) : QStringList{message}) {
         Note(text);
@@ -235,7 +240,10 @@ TEST_F(Faults, InATournament) {
   const auto enter = [this] {
     SignInAsOperator();
     const QString entry = "WindowTournament.rootItem/0/";
-    Do({{"LobbyMain/Selector/Tournament"}, {entry + "Row"}, {entry + "Card/ButtonApply"}, {"GAlertBox/Panel/OK"}});
+    Do({{"LobbyMain/Selector/Tournament"},
+        {entry + "Row"},
+        {entry + "Card/ButtonApply"},
+        {"GAlertBox/Panel/OK"}});
     AgreeToAlerts();
     Press(entry + "Card/ButtonEnter");
     AwaitScene(kTableScene);

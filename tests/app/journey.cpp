@@ -37,10 +37,13 @@ void Journey::AwaitScene(int scene) {
 }
 
 void Journey::AgreeToAlerts() {
-  while (Visible("GAlertBox/Panel")) Press(Visible("GAlertBox/Panel/OK") ? "GAlertBox/Panel/OK" : "GAlertBox/Panel/Close");
+  while (Visible("GAlertBox/Panel"))
+    Press(Visible("GAlertBox/Panel/OK") ? "GAlertBox/Panel/OK" : "GAlertBox/Panel/Close");
 }
 
-QString Journey::LoginClass() { return ProjectInfo::Instance()->isPublic ? "LobbyLoginPublic" : "LobbyLogin"; }
+QString Journey::LoginClass() {
+  return ProjectInfo::Instance()->isPublic ? "LobbyLoginPublic" : "LobbyLogin";
+}
 
 void Journey::ReachCredentials() {
   Step(kCurtainSeconds);
@@ -53,7 +56,8 @@ void Journey::ReachCredentials() {
     const QString needsCheck = "LobbyLoginPublic.testifyNeedPanel";
     const QString choice = "LobbyLoginPublic.selectPanel";
     Await("the public sign-in", [&] { return Visible(needsCheck) || Visible(choice); });
-    if (Visible(needsCheck)) Do({{needsCheck + "/Go"}, {"StandInBrowser/Panel/Close"}, {"LobbyLoginPublic.testifyPanel/Done"}});
+    if (Visible(needsCheck))
+      Do({{needsCheck + "/Go"}, {"StandInBrowser/Panel/Close"}, {"LobbyLoginPublic.testifyPanel/Done"}});
     Press(choice + "/Normal");
     if (Visible("ServiceInfo/Panel")) Do({{"ServiceInfo.totalToggle"}, {"ServiceInfo/Panel/OK"}});
   }
@@ -90,7 +94,8 @@ void Journey::SignInWith(const QString& id, const QString& password) {
 QList<Journey::Errand> Journey::Errands(const QString& exchangePassword) {
   const QString notices = "LobbyMain/Dialogs/Notice";
   const QString events = "LobbyMain/Dialogs/Events";
-  const QList<Action> purchase = {{"ShopDlg/Panel/gold_1"}, {"GAlertBox/Panel/OK"}, {"StandInStore/Panel/Pay"}};
+  const QList<Action> purchase = {
+      {"ShopDlg/Panel/gold_1"}, {"GAlertBox/Panel/OK"}, {"StandInStore/Panel/Pay"}};
   QList<Errand> errands = {
       {"Dock/Shop", "ShopDlg/Panel", Device::IsPhone() ? purchase : QList<Action>()},
       {"Dock/Receipt", "MyReceiptDlg/Panel"},
@@ -108,7 +113,7 @@ QList<Journey::Errand> Journey::Errands(const QString& exchangePassword) {
        "ChargeDlg/Panel",
        {{"ChargeDlg.depositInput", "Kim"}, {"ChargeDlg.moneyInput", "20000"}, {"ChargeDlg.chargeButton"}},
        "ChargePage.aspx"},
-      {"Dock/GameLog", "GameLogDlg/Panel"},
+      {"Dock/GameLog", "GameLogDlg/List"},
       {"Dock/HallOfFame", "HallOfFameDlg/Panel"},
       {"Dock/MyChildren", "MyChildrenDlg/Panel"},
       {"Dock/Notice",
@@ -137,7 +142,8 @@ QList<Journey::Errand> Journey::Errands(const QString& exchangePassword) {
 
 void Journey::Run(const Errand& errand) {
   Press("LobbyMain/" + errand.button);
-  Await(errand.panel, [&] { return Visible(errand.panel); }, 1);
+  Await(
+      errand.panel, [&] { return Visible(errand.panel); }, 1);
   Do(errand.actions);
   AgreeToAlerts();
   if (Visible(errand.panel)) Press(errand.panel + "/Window/ButtonExit");
@@ -160,7 +166,8 @@ void Journey::PlayCashHand() {
 
 void Journey::LeaveCashTable() {
   Do({{"MainMenu/ButtonMenu"}, {"MainMenu/SubMenus/Right/ButtonExit"}});
-  Await("the lobby", [] { return Scene() == kLobbyScene; }, kLongestHandSeconds);
+  Await(
+      "the lobby", [] { return Scene() == kLobbyScene; }, kLongestHandSeconds);
   AwaitScene(kLobbyScene);
 }
 

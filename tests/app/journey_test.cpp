@@ -26,7 +26,8 @@ const Build kBuilds[] = {
     {"Desktop", "local", {}},
     {"PublicPhoneUprightInMongolian",
      "public",
-     {"GameSetting.orientation=Potrait", "GameSetting.defaultLanguage=mon", "SceneMgr.useSceneLoading=false"}},
+     {"GameSetting.orientation=Potrait", "GameSetting.defaultLanguage=mon",
+      "SceneMgr.useSceneLoading=false"}},
     {"PhoneBrowserInOneScene",
      "local",
      {"platform=browser", "ProjectSetting.testMobile=true", "SceneMgr.useSceneLoading=false"}},
@@ -97,7 +98,8 @@ TEST_P(WholeJourney, FromRegistrationToTheExit) {
   ASSERT_TRUE(Server().accounts.FindById(kId));
   SignInWith(kId, kPassword);
   const QSizeF screen = Stage::Instance().Root().Size();
-  EXPECT_EQ(screen.height() > screen.width(), GetParam().settings.contains("GameSetting.orientation=Potrait"));
+  EXPECT_EQ(screen.height() > screen.width(),
+            GetParam().settings.contains("GameSetting.orientation=Potrait"));
   EXPECT_EQ(WWWLocated::IsMongolian(), GetParam().settings.contains("GameSetting.defaultLanguage=mon"));
   EXPECT_EQ(Text("LobbyMain.userNickText"), kNick);
   RunEveryErrand();
@@ -125,7 +127,6 @@ TEST_P(WholeJourney, FromRegistrationToTheExit) {
   ExpectNoSecretInTheLog();
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, WholeJourney, testing::ValuesIn(kBuilds),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Builds, WholeJourney, testing::ValuesIn(kBuilds), testing::PrintToStringParamName());
 
 }  // namespace

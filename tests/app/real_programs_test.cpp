@@ -35,7 +35,9 @@ bool AreAlike(const QColor& a, const QColor& b) {
   return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < kTolerance;
 }
 
-bool IsFelt(const QColor& color) { return color.green() > 60 && color.green() > 1.5 * color.red() && color.green() > color.blue(); }
+bool IsFelt(const QColor& color) {
+  return color.green() > 60 && color.green() > 1.5 * color.red() && color.green() > color.blue();
+}
 
 // A second client, in the driver, takes the same steps. It tells where each button lies and what it looks
 // like, so that the real one is clicked when it is ready, however slow the machine is.
@@ -53,7 +55,9 @@ class RealPrograms : public SceneTest {
   }
 
   void StartAll() {
-    Start(display_, "Xvfb", {"-displayfd", "1", "-screen", "0", "1024x640x24", "-nolisten", "tcp", "-noreset", "-fbdir", home_.path()});
+    Start(display_, "Xvfb",
+          {"-displayfd", "1", "-screen", "0", "1024x640x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+           home_.path()});
     const QString display = FirstLine(display_);
     ASSERT_NE(display, "") << "Xvfb did not start";
     environment_.insert("DISPLAY", ":" + display);
@@ -69,8 +73,9 @@ class RealPrograms : public SceneTest {
 
     client_.setProcessChannelMode(QProcess::MergedChannels);
     Start(client_, programs + "/cardroom",
-          kSignIn + QStringList{"--settings", Config("local"), "--set", "WebSocketClientMgr.localServerURL=" + words[2],
-                                "--set", "GameSetting.testWWWRoot=" + words[4]});
+          kSignIn + QStringList{"--settings", Config("local"), "--set",
+                                "WebSocketClientMgr.localServerURL=" + words[2], "--set",
+                                "GameSetting.testWWWRoot=" + words[4]});
   }
 
   void ClickInBoth(const QString& ref) {
@@ -79,18 +84,28 @@ class RealPrograms : public SceneTest {
     const QRect area = button.mapRectToScene(button.boundingRect()).toRect();
     const QImage expected = Stage::Instance().Window().grabWindow();
     const auto showsButton = [&](const QImage& screen) {
-      return ShareOf(screen, area, [&](QPoint at) { return AreAlike(screen.pixelColor(at), expected.pixelColor(at)); }) > 0.8;
+      return ShareOf(screen, area, [&](QPoint at) {
+               return AreAlike(screen.pixelColor(at), expected.pixelColor(at));
+             }) > 0.8;
     };
     ASSERT_TRUE(AwaitScreen(showsButton)) << ref.toStdString() << " never appeared";
 
-    const QStringList click = {"mousemove", QString::number(area.center().x()), QString::number(area.center().y()), "click", "1", "mousemove", "0", "0"};
+    const QStringList click = {"mousemove",
+                               QString::number(area.center().x()),
+                               QString::number(area.center().y()),
+                               "click",
+                               "1",
+                               "mousemove",
+                               "0",
+                               "0"};
     // A window that is still sliding in may miss a click.
     ASSERT_TRUE(AwaitScreen([&](const QImage& screen) {
       if (!showsButton(screen)) return true;
       Execute("xdotool", click);
       QThread::sleep(1);
       return false;
-    })) << ref.toStdString() << " took no click";
+    })) << ref.toStdString()
+        << " took no click";
     Click(ref);
   }
 
@@ -137,7 +152,8 @@ class RealPrograms : public SceneTest {
     const auto field = [&](Field index) { return qFromBigEndian<qint32>(dump.constData() + 4 * index); };
     const QByteArray pixels = dump.mid(field(kHeaderSize) + kColorSize * field(kColorCount));
     if (pixels.size() < 4 * field(kWidth) * field(kHeight)) return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), field(kWidth), field(kHeight), QImage::Format_RGB32)
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), field(kWidth), field(kHeight),
+                  QImage::Format_RGB32)
         .convertToFormat(QImage::Format_RGB888);
   }
 
@@ -151,18 +167,22 @@ class RealPrograms : public SceneTest {
 TEST_F(RealPrograms, TheClientReachesATableOfTheServerAndDrawsItIn3D) {
   ASSERT_NO_FATAL_FAILURE(StartAll());
   ASSERT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
-  for (const char* button : {"WindowPopupImg/Panel/Close", "WindowHoldem.root/0/Enter", "WindowBuyin/Panel/OK"}) {
+  for (const char* button :
+       {"WindowPopupImg/Panel/Close", "WindowHoldem.root/1/Enter", "WindowBuyin/Panel/OK"}) {
     ASSERT_NO_FATAL_FAILURE(ClickInBoth(button));
   }
 
   const QSize window = Stage::Instance().Window().size();
-  const QRect middle(QPoint(window.width() / 4, window.height() / 3), QSize(window.width() / 2, window.height() / 3));
+  const QRect middle(QPoint(window.width() / 4, window.height() / 3),
+                     QSize(window.width() / 2, window.height() / 3));
   EXPECT_TRUE(AwaitScreen([&](const QImage& screen) {
     return ShareOf(screen, middle, [&](QPoint at) { return IsFelt(screen.pixelColor(at)); }) > 0.5;
   }));
   // With OpenGL no flat picture stands in for the table, so the felt can only be the 3D one.
   EXPECT_THAT(ClientLog().toStdString(), testing::HasSubstr("Using QRhi with backend OpenGL"));
-  EXPECT_THAT(ClientLog().split('\n').filter(QRegularExpression("^(error|exception): |Sanitizer|runtime error")), testing::IsEmpty());
+  EXPECT_THAT(
+      ClientLog().split('\n').filter(QRegularExpression("^(error|exception): |Sanitizer|runtime error")),
+      testing::IsEmpty());
 }
 
 }  // namespace

@@ -12,13 +12,14 @@ const QRegularExpression kMember(R"(,"\w+":("[^"]*"|\[[^\]]*\]|[^,}]*))");
 const QRegularExpression kSeparator(R"([,@#^$%|/])");
 const QRegularExpression kPackedField(R"([^,@#^$%|/":{}]+[,@#^$%|/])");
 
-const QStringList kEdgeNumbers = QString(
-                                     "0 -1 -2 -10 1 2 3 4 5 6 8 9 10 12 13 16 47 48 50 51 52 53 99 100 109 255 256 32767 "
-                                     "-32768 65536 2147483647 -2147483648 4294967296 9223372036854775807 1e30 -1e30 1e999 0.5")
-                                     .split(' ');
-const QStringList kJunk = {"",          " ",   "x",       "한글",     "nan",         "inf",
-                           ",,,,,,,,,", "@@@", "^#^#$",   "1,2,3",    "-1,-1@0,0@", "<color=#f00>",
-                           "<img src='x'>", "../x", QString(3000, '9')};
+const QStringList kEdgeNumbers =
+    QString(
+        "0 -1 -2 -10 1 2 3 4 5 6 8 9 10 12 13 16 47 48 50 51 52 53 99 100 109 255 256 32767 "
+        "-32768 65536 2147483647 -2147483648 4294967296 9223372036854775807 1e30 -1e30 1e999 0.5")
+        .split(' ');
+const QStringList kJunk = {
+    "",      " ",     "x",          "한글",         "nan",           "inf",  ",,,,,,,,,",       "@@@",
+    "^#^#$", "1,2,3", "-1,-1@0,0@", "<color=#f00>", "<img src='x'>", "../x", QString(3000, '9')};
 
 // Every message that the client knows, with empty fields.
 QStringList BlankMessages() {
@@ -113,7 +114,8 @@ QString Vandal::ReplaceOne(QString text, const QRegularExpression& pattern, QStr
   for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) matches << match;
   if (matches.isEmpty()) return text;
   const QRegularExpressionMatch match = AnyOf(matches);
-  return text.replace(match.capturedStart(), match.capturedLength(), replacement.replace('%', match.captured()));
+  return text.replace(match.capturedStart(), match.capturedLength(),
+                      replacement.replace('%', match.captured()));
 }
 
 QString Vandal::Stranger() {

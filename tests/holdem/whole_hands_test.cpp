@@ -1,36 +1,18 @@
 // Whole hands against the local server, played with the mouse.
 #include "platform/space/physics.h"
-#include "platform/stage.h"
 #include "server/holdem/table.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "support/holdem_test.h"
+#include "support/message_log.h"
 
 namespace {
 
 constexpr int kSmallHoldemRoom = 202;
 
-// Tells a test which messages the client has been given.
-class MessageLog : public WebSocketPacket {
- public:
-  void ReadPacketUpdate(const Packet& packet, int) override {
-    ids.append(packet.Id());
-    if (onMessage) onMessage(packet);
-  }
-
-  QList<int> ids;
-  std::function<void(const Packet&)> onMessage;
-};
-
 class WholeHands : public HoldemTest {
  protected:
-  MessageLog& Listen() {
-    auto* const messages = new MessageLog;
-    messages->AttachTo(Stage::Instance().Kept());
-    return *messages;
-  }
-
   server::TableState ServerTable() const {
     return server::Table::Of(*Server().SessionOf(*Server().accounts.FindById(MyInfo::Instance()->userID)))
         ->State();
@@ -55,7 +37,7 @@ TEST_P(EveryGame, AfterEveryHandTheScreenEqualsTheServerAndNoFaceShowedEarly) {
   SignIn("operator", {"--seed", "5"});
   EnterRoom(GetParam());
   TakeSeat();
-  MessageLog& messages = Listen();
+  MessageLog& messages = MessageLog::Attach();
 
   for (int hand = 0; hand < 3; ++hand) {
     messages.ids.clear();
@@ -81,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(HoldemOmahaAndShortDeck, EveryGame, testing::Values(201
 
 TEST_F(WholeHands, NothingPilesUpFromHandToHand) {
   EnterRoom(kSmallHoldemRoom, {"--seed", "2"});
-  MessageLog& messages = Listen();
+  MessageLog& messages = MessageLog::Attach();
   const auto objectsAtNextReset = [&] {
     messages.ids.clear();
     EXPECT_TRUE(PlayUntil([&] { return messages.ids.contains(PT_GAME_RESET); }));
@@ -98,7 +80,7 @@ TEST_F(WholeHands, NothingPilesUpFromHandToHand) {
 
 TEST_F(WholeHands, CuttingTheLinkAfterAnyKindOfMessageBringsTheErrorPanelAndSigningInWorksAgain) {
   SignIn("demo", {"--seed", "4"});
-  MessageLog& messages = Listen();
+  MessageLog& messages = MessageLog::Attach();
   for (const int id : {PT_GAME_RESET, PT_HM_SIT_PLAYER_INFO, PT_HM_START_BLIND, PT_HM_PLAYER_MONEY,
                        PT_HM_POT_MONEY, PT_HM_CARD_GIVE, PT_BA_CARD_TRACE, PT_HM_SEQUENCE,
                        PT_HM_RACEMENU_ACTIVE_RESULT, PT_HM_RACEMENU_RESULT_DONE, PT_HM_EVENT_CARD_RESULT,

@@ -1,10 +1,10 @@
 #include "matgo/replay/k_matgo_debug.h"
 #include "matgo/table/table_kit.h"
-#include "support/matgo_test.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
+#include "support/matgo_test.h"
 
 namespace Matgo {
 namespace {

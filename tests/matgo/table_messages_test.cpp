@@ -1,8 +1,8 @@
 #include "matgo/table/k_table_ctrl.h"
 #include "matgo/table/k_table_postions.h"
 #include "matgo/table/seat/k_player_ctrl.h"
-#include "support/matgo_test.h"
 #include "protocol/messages.h"
+#include "support/matgo_test.h"
 
 namespace Matgo {
 namespace {

@@ -1,10 +1,10 @@
 #include <QtQuick/QQuickWindow>
 
 #include "matgo/table/k_table_postions.h"
-#include "support/matgo_test.h"
 #include "platform/stage.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
+#include "support/matgo_test.h"
 
 namespace Matgo {
 namespace {
