@@ -10,6 +10,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/project_info.h"
 #include "support/message_log.h"
 
 namespace {
@@ -23,10 +24,6 @@ constexpr server::Money kWallet = 5'000'000;
 const QString kOperator = "operator";
 const QString kOperatorPassword = "operator1234";
 
-int FromEnvironment(const char* name, int otherwise) {
-  return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : otherwise;
-}
-
 void CollectButtons(QQuickItem& item, QList<SceneObject>& buttons) {
   if (!item.isVisible() || !item.isEnabled()) return;
   if (const SceneObject object(&item); object.IsButton()) return buttons.append(object);
@@ -38,7 +35,7 @@ class Faults : public Journey {
   using Steps = std::function<void()>;
 
   void SetUp() override {
-    Launch({"--local", "--settings", Config("local"), "--seed", QString::number(seed_)});
+    Begin("local");
     // How the client says that it has refused a message.
     for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"})
       AllowError(refusal);
@@ -55,7 +52,7 @@ class Faults : public Journey {
       enter();
       play();
     });
-    const int wanted = FromEnvironment("CARDROOM_FAULTS", kShortRun);
+    const int wanted = std::max(qEnvironmentVariableIntValue("CARDROOM_FAULTS"), kShortRun);
     while (Damaged() < wanted && !HasFailure()) {
       Recover();
       enter();
@@ -67,6 +64,25 @@ class Faults : public Journey {
     Recover();
     SignInAsOperator();
     SitAtCashTable();
+    EXPECT_FALSE(ProjectInfo::Instance()->directGame);
+    PlayCashHand();
+  }
+
+  // Cuts the link, lets the server finish what was being played, and goes back to the login panel.
+  void Recover() {
+    Server().DisconnectAll();
+    Step(0.1);
+    Server().clock.Advance(kLongestGameSeconds);
+    Server().accounts.FindById(kOperator)->money = kWallet;
+    InterceptPages();
+    Server().page_requests.clear();
+    Server().messages.clear();
+    log.clear();
+    Sent();
+    driver->Call("WebSocketClientMgr.PressNetErrorReLogin");
+    Step(0.1);
+    while (!TakeAlert().isEmpty()) driver->StepFrame();
+    ReachCredentials();
   }
 
   void ClickAtRandom() {
@@ -94,8 +110,7 @@ class Faults : public Journey {
     }
   }
 
-  const unsigned seed_ = FromEnvironment("CARDROOM_SEED", 1);
-  Vandal vandal{seed_};
+  Vandal vandal{static_cast<unsigned>(seed)};
 
  private:
   int Damaged() const { return vandal.messages + vandal.replies; }
@@ -147,30 +162,13 @@ class Faults : public Journey {
     Step(1);
   }
 
-  // Cuts the link, lets the server finish what was being played, and goes back to the login panel.
-  void Recover() {
-    Server().DisconnectAll();
-    Step(0.1);
-    Server().clock.Advance(kLongestGameSeconds);
-    Server().accounts.FindById(kOperator)->money = kWallet;
-    InterceptPages();
-    Server().page_requests.clear();
-    Server().messages.clear();
-    log.clear();
-    Sent();
-    driver->Call("WebSocketClientMgr.PressNetErrorReLogin");
-    Step(0.1);
-    while (!TakeAlert().isEmpty()) driver->StepFrame();
-    ReachCredentials();
-  }
-
   // Written at once, so that a crash leaves the inputs that led to it.
   void Note(const QString& input) {
     if (!trail_.isOpen()) {
       const QDir programs(QCoreApplication::applicationDirPath());
       const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
       programs.mkdir("faults");
-      trail_.setFileName(programs.filePath(QString("faults/%1-%2.txt").arg(test).arg(seed_)));
+      trail_.setFileName(programs.filePath(QString("faults/%1-%2.txt").arg(test).arg(seed)));
       trail_.open(QFile::WriteOnly | QFile::Unbuffered);
     }
     trail_.write(input.toUtf8() + '\n');
@@ -203,17 +201,31 @@ TEST_F(Faults, InTheLobby) {
   const QStringList lists = {"Matgo", "SitAndGo", "Tournament", "Holdem"};
   const auto lookAround = [&] {
     for (const Errand& errand : errands) Run(errand);
+    Press("LobbyMain/Dock/GameLog");
+    driver->Click(At("GameLogDlg.root").Child(0));
+    Step(0.4);
+    Press("GameLogDlg/View/Window/ButtonExit");
+    if (Visible("GameLogDlg/List")) Press("GameLogDlg/List/Window/ButtonExit");
     for (const QString& list : lists) Press("LobbyMain/Selector/" + list);
   };
   const auto visit = [&] {
     TakeAlert();
     SceneMgr::Instance()->ResetDialogs();
+    for (const char* window : {"GameLogDlg/View", "GameLogDlg/List"}) At(window).SetActive(false);
     const Errand errand = vandal.AnyOf(errands);
     Press("LobbyMain/" + (vandal.OneIn(4) ? "Selector/" + vandal.AnyOf(lists) : errand.button));
-    ClickAtRandom();
-    Do(errand.actions);
-    AgreeToAlerts();
+    if (vandal.OneIn(2)) Do(errand.actions);
+    do {
+      AgreeToAlerts();
+      ClickAtRandom();
+      Step(0.1);
+    } while (!vandal.OneIn(4));
   };
+  // A hand for the history.
+  SignInAsOperator();
+  SitAtCashTable();
+  PlayCashHand();
+  Recover();
   Withstand([this] { SignInAsOperator(); }, lookAround, visit);
 }
 
@@ -266,6 +278,32 @@ TEST_F(Faults, AtTheMatgoTable) {
     EnterMatgoRoom();
   };
   Withstand(enter, [this] { PlayMatgoGame(); });
+}
+
+TEST_F(Faults, InAReplay) {
+  SignInAsOperator();
+  EnterMatgoRoom();
+  PlayMatgoGame();
+  driver->Call("KMatgoDebug.PressUpload");
+  Step(1);
+  Recover();
+
+  const auto enter = [this] {
+    SignInAsOperator();
+    Do({{"LobbyMain/Selector/Matgo"}, {"WindowMatgo/Panel/ButtonReplays"}});
+    driver->Click(At("KMatgoDebugList.root").Child(0)["Button"]);
+    AwaitScene(kTableScene);
+  };
+  const auto turnPages = [this] {
+    for (int frame = 0; frame < 10; ++frame) Click("KMatgoDebug/Panel/Next");
+  };
+  const auto loadAgain = [&] {
+    TakeAlert();
+    SceneMgr::Instance()->SetScene(kTableScene);
+    Step(0.2);
+    turnPages();
+  };
+  Withstand(enter, turnPages, loadAgain);
 }
 
 }  // namespace

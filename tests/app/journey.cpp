@@ -45,6 +45,12 @@ QString Journey::LoginClass() {
   return ProjectInfo::Instance()->isPublic ? "LobbyLoginPublic" : "LobbyLogin";
 }
 
+void Journey::Begin(const QString& config, const QStringList& settings) {
+  QStringList options = {"--local", "--settings", Config(config), "--seed", QString::number(seed)};
+  for (const QString& setting : settings) options << "--set" << setting;
+  Launch(options);
+}
+
 void Journey::ReachCredentials() {
   Step(kCurtainSeconds);
   if (Device::IsBrowser()) {

@@ -25,6 +25,8 @@ class Journey : public Matgo::TableTest {
   static inline const QString kPassword = "first77pass";
   static inline const QString kExchangePassword = "second88pass";
 
+  // Launches with the local server, config/NAME.json and the run's seed.
+  void Begin(const QString& config, const QStringList& settings = {});
   // From the first screen of any edition and platform to the id and password panel.
   void ReachCredentials();
   void Register();
@@ -51,6 +53,8 @@ class Journey : public Matgo::TableTest {
   // Also waits for the curtain to lift.
   void AwaitScene(int scene);
   void AgreeToAlerts();
+
+  const int seed = qEnvironmentVariableIsSet("CARDROOM_SEED") ? qEnvironmentVariableIntValue("CARDROOM_SEED") : 1;
 
  private:
   static QString LoginClass();

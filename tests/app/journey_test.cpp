@@ -43,10 +43,8 @@ class HostPage : public JSWindowUtil {
 class WholeJourney : public Journey, public testing::WithParamInterface<Build> {
  protected:
   void SetUp() override {
-    QStringList options = {"--local", "--settings", Config(GetParam().config)};
-    for (const QString& setting : GetParam().settings) options << "--set" << setting;
     JSWindowUtil::Use(std::make_unique<HostPage>());
-    Launch(options);
+    Begin(GetParam().config, GetParam().settings);
   }
 
   const server::Account& Account() const { return *Server().accounts.FindById(kId); }

@@ -8,6 +8,7 @@ namespace {
 // Digits that belong neither to a member's name nor to the message's id.
 const QRegularExpression kNumber(R"((?<![\w.-]|"protocol":)-?\d+(\.\d+)?)");
 const QRegularExpression kQuotedValue(R"((?<=:")[^"]*(?="))");
+const QRegularExpression kPackedValue(R"((?<=:")[^"]*[,@#^][^"]*(?="))");
 const QRegularExpression kMember(R"(,"\w+":("[^"]*"|\[[^\]]*\]|[^,}]*))");
 const QRegularExpression kSeparator(R"([,@#^$%|/])");
 const QRegularExpression kPackedField(R"([^,@#^$%|/":{}]+[,@#^$%|/])");
@@ -51,7 +52,7 @@ QStringList Vandal::Damage(const QString& message) {
     case kAddStranger:
       return {Stranger(), message};
     default:
-      return QStringList{Corrupt(message)} + std::exchange(heldBack_, {});
+      return QStringList{OneIn(2) ? Corrupt(message) : CorruptValues(message)} + std::exchange(heldBack_, {});
   }
 }
 
@@ -107,6 +108,12 @@ QString Vandal::Corrupt(QString text) {
     }
   } while (OneIn(3));
   return text;
+}
+
+QString Vandal::CorruptValues(QString message) {
+  const QRegularExpressionMatch packed = kPackedValue.match(message);
+  if (!packed.hasMatch()) return ReplaceOne(message, kNumber, AnyOf(kEdgeNumbers));
+  return message.replace(packed.capturedStart(), packed.capturedLength(), Corrupt(packed.captured()));
 }
 
 QString Vandal::ReplaceOne(QString text, const QRegularExpression& pattern, QString replacement) {

@@ -30,6 +30,8 @@ class Vandal {
 
  private:
   QString Corrupt(QString text);
+  // Spares the frame of the message, so that it gets past the parser.
+  QString CorruptValues(QString message);
   // Replaces one match of `pattern`, if there is any. "%" in the replacement stands for the match.
   QString ReplaceOne(QString text, const QRegularExpression& pattern, QString replacement);
   QString Stranger();

@@ -54,7 +54,9 @@ class ChannelTest : public SceneTest {
   QWebSocket* Connect(int index) {
     const RoutineHandle routine = Channel(index).StartRoutine(Channel(index).ConnectedToServer(Address()));
     EXPECT_TRUE(StepUntil([&] { return !routine.IsRunning(); }));
-    return peers->nextPendingConnection();
+    QWebSocket* const socket = peers->nextPendingConnection();
+    if (socket) socket->setParent(peers.get());
+    return socket;
   }
 
   QString Address() const { return peers->serverUrl().toString(); }

@@ -108,6 +108,20 @@ TEST_F(Replay, ADamagedLogLeavesTheWindowClosed) {
   LeaveReplay();
 }
 
+TEST_F(Replay, ALostLinkEndsTheReplayForGood) {
+  EnterLobby();
+  Server().pages.Replace("GameLogList.aspx", "any^2026-01-02#");
+  OpenReplayOf("any");
+  Server().DisconnectAll();
+  Step(0.5);
+  Click("WebSocketClientMgr.netErrorPanel/Panel/ReLogin");
+  Step(0.5);
+
+  EnterLobby();
+  OpenOnline();
+  EXPECT_FALSE(Recorder().replaying);
+}
+
 TEST(FrameLog, ReadsWhatItWritesAndRefusesDamage) {
   const QString log = "1@0,&1,7,48,&@@1,2,#0,###3,@0,0,####^5@@44@####@####";
   ASSERT_TRUE(ReadFrames(log));
