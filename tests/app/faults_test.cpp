@@ -35,7 +35,7 @@ class Faults : public Journey {
   using Steps = std::function<void()>;
 
   void SetUp() override {
-    Begin("local");
+    Begin("local", {QString("SceneMgr.useSceneLoading=%1").arg(seed % 2 == 1 ? "true" : "false")});
     // How the client says that it has refused a message.
     for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"})
       AllowError(refusal);
@@ -189,6 +189,7 @@ TEST_F(Faults, AtTheStart) {
   };
   const auto startAgain = [&] {
     TakeAlert();
+    if (!vandal.OneIn(3)) return;
     if (vandal.OneIn(2)) return Register();
     SceneMgr::Instance()->SetScene(kStartScene);
     Step(2);
@@ -299,6 +300,7 @@ TEST_F(Faults, InAReplay) {
   };
   const auto loadAgain = [&] {
     TakeAlert();
+    if (vandal.OneIn(2)) return;
     SceneMgr::Instance()->SetScene(kTableScene);
     Step(0.2);
     turnPages();

@@ -54,7 +54,8 @@ class Journey : public Matgo::TableTest {
   void AwaitScene(int scene);
   void AgreeToAlerts();
 
-  const int seed = qEnvironmentVariableIsSet("CARDROOM_SEED") ? qEnvironmentVariableIntValue("CARDROOM_SEED") : 1;
+  const int seed =
+      qEnvironmentVariableIsSet("CARDROOM_SEED") ? qEnvironmentVariableIntValue("CARDROOM_SEED") : 1;
 
  private:
   static QString LoginClass();

@@ -186,6 +186,17 @@ TEST_F(Table, ChipsFallRestGoToThePotAndAreForgottenAtTheReset) {
   }
 }
 
+TEST_F(Table, APaymentThatOvertakesTheLastBetsLeavesTheRebuiltPileAlone) {
+  OpenTable();
+  Dealer().SetLocated3D(0, 100);
+  Seat(0).PutChip(100);
+  Receive(WRITE_PT_HM_EVENT_CARD_RESULT(1, 1, 2, 3));
+  Step(0.3);
+  Receive(WRITE_PT_HM_PLAYER_EAT_CHIP(1, 4, 0, -1, 0, -1, 0, -1, 0, -1, 0));
+  Step(1);
+  EXPECT_EQ(Dealer().chipCtrl[0]->money, 200);
+}
+
 TEST_F(Table, ChipsHaveLandedWhenTheyAreFrozenHoweverSlowTheFrames) {
   OpenTable();
   Dealer().SetLocated3D(0, 99);

@@ -63,7 +63,9 @@ void DealerCtrl::ChipToPlayer(int slot) {
     const SpaceObject& pile = dealerChipList[i];
     QVector3D target = SeatOf(shared ? shareMoney[i] : slot).GetChipsPos() + kPayLift;
     if (shared) target += pile.Position() - firstPile;
-    StartRoutine(pile.GetComponent<LnTween>()->Move(target, false));
+    // The move must end with its pile, which late bets may yet rebuild.
+    LnTween* const tween = pile.GetComponent<LnTween>();
+    tween->StartRoutine(tween->Move(target, false));
   }
 }
 
