@@ -15,7 +15,9 @@ QString Decode(const QByteArray& body, const QString& contentType) {
                                            QRegularExpression::CaseInsensitiveOption);
   const QString charset = kCharset.match(contentType).captured(1);
   QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : qPrintable(charset));
-  return decoder.isValid() ? decoder.decode(body) : QString::fromUtf8(body);
+  const QString text = decoder.isValid() ? decoder.decode(body) : QString::fromUtf8(body);
+  // Shown as a list, the bytes of a picture would take many seconds to lay out.
+  return text.contains(QChar::Null) ? QString() : text;
 }
 
 // Qt's own error texts quote the address.

@@ -13,7 +13,7 @@ struct HttpReply {
   // False when the request is known never to have left, so that repeating it cannot do anything twice.
   bool mayHaveArrived = true;
   QByteArray body;
-  // The body in the character set that the reply names, UTF-8 when it names none.
+  // The body in the character set that the reply names, UTF-8 when it names none. Empty for binary data.
   QString text;
 
   bool Ok() const { return error.isEmpty(); }

@@ -18,6 +18,7 @@ namespace {
 constexpr int kShortRun = 400;
 // A scene is entered afresh after this many damaged inputs, so that its sound states are reached again.
 constexpr int kMostInARound = 1500;
+constexpr int kLongestNote = 4000;
 constexpr double kLongestFrameSeconds = 20;
 constexpr double kLongestGameSeconds = 7200;
 constexpr server::Money kWallet = 5'000'000;
@@ -100,6 +101,18 @@ class Faults : public Journey {
     }
   }
 
+  // Written at once, so that a crash leaves the inputs that led to it.
+  void Note(const QString& input) {
+    if (!trail_.isOpen()) {
+      const QDir programs(QCoreApplication::applicationDirPath());
+      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      programs.mkdir("faults");
+      trail_.setFileName(programs.filePath(QString("faults/%1-%2.txt").arg(test).arg(seed)));
+      trail_.open(QFile::WriteOnly | QFile::Unbuffered);
+    }
+    trail_.write(input.left(kLongestNote).toUtf8().replace('\n', "\\n") + '\n');
+  }
+
   // Under fire a button may well be missing or covered.
   static bool Attempt(const Steps& steps) {
     try {
@@ -133,7 +146,7 @@ class Faults : public Journey {
       server::PageReply reply = honestPages_.Answer(request);
       if (!storming_ || vandal.OneIn(3)) return reply;
       reply = vandal.Damage(reply);
-      Note(request.page + " " + QString::fromUtf8(reply.body.left(kLongestNote)));
+      Note(request.page + " " + QString::fromUtf8(reply.body));
       return reply;
     };
     for (const server::PageRequest& request : Server().page_requests)
@@ -161,20 +174,6 @@ class Faults : public Journey {
     }
     Step(1);
   }
-
-  // Written at once, so that a crash leaves the inputs that led to it.
-  void Note(const QString& input) {
-    if (!trail_.isOpen()) {
-      const QDir programs(QCoreApplication::applicationDirPath());
-      const char* test = testing::UnitTest::GetInstance()->current_test_info()->name();
-      programs.mkdir("faults");
-      trail_.setFileName(programs.filePath(QString("faults/%1-%2.txt").arg(test).arg(seed)));
-      trail_.open(QFile::WriteOnly | QFile::Unbuffered);
-    }
-    trail_.write(input.toUtf8() + '\n');
-  }
-
-  static constexpr int kLongestNote = 4000;
 
   QStringList recording_;
   server::Pages honestPages_;
@@ -285,6 +284,7 @@ TEST_F(Faults, InAReplay) {
   SignInAsOperator();
   EnterMatgoRoom();
   PlayMatgoGame();
+  const QString frames = driver->Call("KMatgoDebug.SaveFrames").toString();
   driver->Call("KMatgoDebug.PressUpload");
   Step(1);
   Recover();
@@ -299,10 +299,9 @@ TEST_F(Faults, InAReplay) {
     for (int frame = 0; frame < 10; ++frame) Click("KMatgoDebug/Panel/Next");
   };
   const auto loadAgain = [&] {
-    TakeAlert();
-    if (vandal.OneIn(2)) return;
-    SceneMgr::Instance()->SetScene(kTableScene);
-    Step(0.2);
+    const QString damaged = QString::fromUtf8(vandal.Damage(server::PageReply(frames)).body);
+    Note("frames " + damaged);
+    driver->Call("KMatgoDebug.LoadFrames", {damaged});
     turnPages();
   };
   Withstand(enter, turnPages, loadAgain);

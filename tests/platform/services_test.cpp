@@ -88,6 +88,11 @@ TEST_F(HttpTest, RepliesAreDecodedAndFailuresNeverQuoteTheAddress) {
           .text,
       "한");
 
+  const QByteArray binary("1,2,\0,4#", 8);
+  const HttpReply picture = ReplyTo("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n" + binary);
+  EXPECT_EQ(picture.body, binary);
+  EXPECT_EQ(picture.text, "");
+
   const HttpReply refused = ReplyTo("HTTP/1.1 500 No\r\nContent-Length: 1\r\n\r\n1");
   const HttpReply silent = ReplyTo("");
   web.close();
