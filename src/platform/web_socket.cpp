@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/socket_thread.h"
+#include "platform/web_socket_close_code.h"
 
 namespace Korvel {
 namespace {
@@ -43,8 +44,9 @@ class WebSocket::Connection {
                      [this](const QByteArray& bytes) { Raise(events_.OnMessage, QString::fromUtf8(bytes)); });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                      [this] { End(events_.OnError, socket_->errorString()); });
-    QObject::connect(socket, &QWebSocket::disconnected,
-                     [this] { End(events_.OnClose, static_cast<int>(socket_->closeCode())); });
+    QObject::connect(socket, &QWebSocket::disconnected, [this] {
+      End(events_.OnClose, static_cast<int>(WebSocketHelpers::ParseCloseCodeEnum(socket_->closeCode())));
+    });
     QObject::connect(socket, &QWebSocket::pong, [this] { awaitsPong = false; });
     socket->open(QUrl(url));
   }

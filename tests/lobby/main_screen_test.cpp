@@ -1,3 +1,4 @@
+#include "link/channels.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/news/window_banner.h"
 #include "lobby/news/window_popup_img.h"
@@ -5,6 +6,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 #include "support/lobby_test.h"
@@ -29,6 +31,37 @@ class MainScreen : public LobbyTest {
     return pages;
   }
 };
+
+TEST_F(MainScreen, TheJackpotIsAskedForAtTheStartAfterEightSecondsAndThenEveryTen) {
+  EnterLobby();
+  Sent();
+  EnterAgain();
+  for (const double seconds : {7.0, 1.0, 10.0}) {
+    Step(seconds);
+    EXPECT_EQ(SentWithId(PT_JACKPOT).size(), 1);
+  }
+}
+
+TEST_F(MainScreen, ANotchOfTheWheelScrollsATwentiethOfTheList) {
+  EnterLobby();
+  const SceneObject list = At("WindowHoldem.root");
+  const auto top = [&] { return list.PositionIn(At("WindowHoldem")).y(); };
+  const qreal start = top();
+  driver->Scroll(At("WindowHoldem.root/0/Enter"), -1);
+  const qreal notch = top() - start;
+  ASSERT_GT(notch, 0);
+  driver->Scroll(At("WindowHoldem.root/0/Enter"), -100);
+  EXPECT_NEAR(top() - start, 20 * notch, 1);
+}
+
+TEST_F(MainScreen, ALargeBuyInIsOneThatAMessageCarriesExactly) {
+  EnterLobby();
+  MainSlot().money = 12'345'678;
+  MainSlot().maxValue = 20'000'000;
+  driver->Call("WindowBuyin.WindowOpen", {0});
+  driver->Call("WindowBuyin.PressMax");
+  EXPECT_EQ(Text("WindowBuyin.betText"), "12,345,670");
+}
 
 TEST_F(MainScreen, TheHeaderFollowsTheServer) {
   EnterLobby();

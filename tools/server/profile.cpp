@@ -24,6 +24,9 @@ void SendRecord(Session& session, const Packet& packet) {
 // Nothing outlives the server, so every visit is the first day of a run.
 void SendAttendance(Session& session, const Packet&) { session.Send(WRITE_PT_DAILY_PRESENT(1)); }
 
+// The local tables put nothing aside for a jackpot.
+void SendJackpot(Session& session, const Packet&) { session.Send(WRITE_PT_JACKPOT(0, 0)); }
+
 void ChangeAvatar(Session& session, const Packet& packet) {
   static const QRegularExpression kForm("^avata:([0-9]{1,3}),nation:([0-9]{1,3})$");
   const QRegularExpressionMatch match = kForm.match(READ_PT_CHANGE_USER_AVATA(packet).data);
@@ -44,6 +47,7 @@ class Profile {
     server.On(PT_DB_USER_READ_MONEY_IMEDIATLY, SendMoney);
     server.On(PT_REQ_USER_REINFO, SendRecord);
     server.On(PT_DAILY_PRESENT, SendAttendance);
+    server.On(PT_JACKPOT, SendJackpot);
     server.On(PT_CHANGE_USER_AVATA, ChangeAvatar);
     server.On(PT_ROOM_STYLE_NOTIFY, NoteLobbyEntry);
     server.On(PT_NOTICE_MSG_REQ, [&server](Session& session, const Packet&) {

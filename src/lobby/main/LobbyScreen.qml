@@ -25,6 +25,7 @@ Item {
         casinoText: header.casinoMoney
         winText: header.winFigure
         presentText: strip.attendance
+        jackpotText: [strip.jackpot]
         avataImg: header.avatar
         flagImg: header.flag
         winInfoRoot: header.profile

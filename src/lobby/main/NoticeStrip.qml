@@ -3,11 +3,12 @@ import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Lobby
 
-// The running notice, the daily attendance and, where there is room, the logo.
+// The running notice, the daily attendance, the jackpot mark and the logo.
 Item {
     id: strip
 
     readonly property alias attendance: attendance
+    readonly property alias jackpot: jackpot
 
     height: Theme.portrait ? 132 : 64
 
@@ -39,12 +40,23 @@ Item {
 
     Row {
         x: Theme.portrait ? 12 : bar.width + Theme.gap
-        height: Theme.portrait ? 56 : 64
+        height: Theme.portrait ? 56 : 34
         spacing: 10
         visible: attendance.text
 
         Icon { anchors.verticalCenter: parent.verticalCenter; name: "calendar"; size: 34; color: Theme.green }
-        Caption { id: attendance; objectName: "Attendance"; width: logo.x - parent.x - x - 8; height: parent.height; color: Theme.text }
+        Caption { id: attendance; objectName: "Attendance"; width: (Theme.portrait ? jackpotMark.x : logo.x) - parent.x - x - 8; height: parent.height; color: Theme.text }
+    }
+
+    Row {
+        id: jackpotMark
+        x: Theme.portrait ? logo.x - width - Theme.gap : bar.width + Theme.gap
+        y: Theme.portrait ? 11 : 34
+        height: 34
+        spacing: 10
+
+        Picture { width: 34; height: 34; sprite: "fx/coin" }
+        Caption { id: jackpot; objectName: "Jackpot"; height: parent.height; text: "JACKPOT"; color: Theme.gold; font.bold: true }
     }
 
     Picture { id: logo; x: strip.width - width; y: Theme.portrait ? -6 : 0; width: 236; height: 64; sprite: "brand/logo" }

@@ -19,6 +19,14 @@ enum InfoText { kGameText, kSpeedText, kBlindsText, kAnteText };
 constexpr int kNoRoom = -1;
 constexpr int kWaitingPlaceOffset = 10;
 
+// What the last digit of `amount` is worth in a message, whose numbers have seven significant digits.
+double LastWrittenDigit(double amount) {
+  constexpr double kEightDigits = 1e7;
+  double unit = 1;
+  while (amount >= kEightDigits * unit) unit *= 10;
+  return unit;
+}
+
 }  // namespace
 
 GameSlot& WindowBuyin::Slot() const { return SlotOf(index_); }
@@ -56,12 +64,12 @@ void WindowBuyin::ShowRoom() {
 }
 
 void WindowBuyin::Choose(double amount) {
-  // Messages carry 32-bit floats, so the amount on screen is one that they can carry exactly.
+  // The amount on screen is one that the join request can carry exactly.
   const double within = std::clamp(amount, lowest_, highest_);
-  float carried = static_cast<float>(within);
-  if (carried < lowest_) carried = std::nextafter(carried, HUGE_VALF);
-  if (carried > highest_) carried = std::nextafter(carried, -HUGE_VALF);
-  enterMoney = static_cast<int>(carried);
+  const double unit = LastWrittenDigit(within);
+  double carried = std::floor(within / unit) * unit;
+  if (carried < lowest_ && carried + unit <= highest_) carried += unit;
+  enterMoney = static_cast<int>(std::max(carried, lowest_));
   betText.SetText(MyInfo::GetMoneyString(enterMoney));
 }
 
