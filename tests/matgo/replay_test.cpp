@@ -108,10 +108,13 @@ TEST_F(Replay, ADamagedLogLeavesTheWindowClosed) {
   LeaveReplay();
 }
 
-TEST_F(Replay, ALostLinkEndsTheReplayForGood) {
+TEST_F(Replay, HearsNoGameAndEndsForGoodWithTheLink) {
   EnterLobby();
   Server().pages.Replace("GameLogList.aspx", "any^2026-01-02#");
   OpenReplayOf("any");
+  Receive(S_PT_MATGO_FINAL_SCORE().ToText());
+  Receive(S_PT_MATGO_GAME_RESET().ToText());
+
   Server().DisconnectAll();
   Step(0.5);
   Click("WebSocketClientMgr.netErrorPanel/Panel/ReLogin");

@@ -182,6 +182,8 @@ void TakeFirstSelect(const S_PT_MATGO_FIRST_SELECT& step) {
 }  // namespace
 
 void KTableCtrl::ReadPacketUpdate(const Packet& packet, int) {
+  // A replay has the table and its windows switched off.
+  if (KMatgoDebug::Instance()->replaying) return;
   const bool held = IsPartOfPlay(packet.Id()) && (!backlog_.isEmpty() || MustWait(packet));
   if (!held) return Handle(packet);
   backlog_.append(packet);
