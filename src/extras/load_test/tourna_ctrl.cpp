@@ -4,6 +4,7 @@
 #include "holdem/betting/race_attrib.h"
 #include "link/sign_in.h"
 #include "lobby/tournament/tourna_registration.h"
+#include "shell/language/multi_language.h"
 #include "shell/language/multi_language_to_scene.h"
 #include "shell/scenes/alert_box.h"
 
@@ -110,7 +111,7 @@ void TournaCtrl::ReadPacketUpdate(const Packet& packet, int /*packetIndex*/) {
 }
 
 void TournaCtrl::OnLoginAnswer(const S_PT_USER_LOGIN_ANS& answer) {
-  if (answer.result < 0) return Alert("로그인실패:" + userID_);
+  if (answer.result < 0) return Alert(Translate("로그인실패:") + userID_);
   userNick_ = answer.user_nick;
   text1.SetText(userID_);
   Reach(SignedIn);

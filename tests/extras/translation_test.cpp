@@ -1,0 +1,80 @@
+// Nothing that the client itself says stays Korean for a Mongolian player.
+#include <QDirIterator>
+#include <QRegularExpression>
+
+#include "extras/authoring/scene_files.h"
+#include "platform/stage.h"
+#include "shell/language/multi_language.h"
+#include "shell/language/multi_language_to_scene.h"
+#include "support/scene_test.h"
+
+namespace {
+
+bool IsKorean(const QString& text) { return std::ranges::any_of(text, IsHangulSyllable); }
+
+class SceneTexts : public SceneTest, public testing::WithParamInterface<std::string> {
+ protected:
+  QTemporaryDir folder;
+};
+
+TEST_P(SceneTexts, HaveAMongolianRow) {
+  Launch({"--set", "AuthoringTool.folder=" + folder.path(), "--set", "Intro.directGoGame=true", "--set",
+          "GameSetting.defaultLanguage=mon"});
+  // Made without a step, the scene holds its own labels and nothing that a server has said.
+  const QString file = QString("qrc:/qml/Cardroom/App/%1Scene.qml").arg(GetParam().c_str());
+  const SceneObject scene = Stage::Instance().Load(QUrl(file), Stage::Instance().Root());
+  ASSERT_TRUE(scene);
+  for (MultiLanguageToScene* table : FindComponents<MultiLanguageToScene>(Among::All))
+    table->SetAllTextTransfer(true);
+
+  Stage::Instance().Load(QUrl("qrc:/qml/Cardroom/Extras/AuthoringTools.qml"), scene);
+  OutputTextTool& tool = *FindComponent<OutputTextTool>(Among::All);
+  ASSERT_TRUE(tool.FindTexts(false));
+  ASSERT_FALSE(tool.textList.isEmpty());
+  for (const QString& text : tool.textList) EXPECT_FALSE(IsKorean(text)) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SceneTexts,
+                         testing::Values("Intro", "Lobby", "Holdem", "Matgo", "Monitor", "Wheel", "LoadTest"),
+                         [](const auto& scene) { return scene.param; });
+
+// The Korean literals that a source file hands straight to the alert box or its table and, since others get
+// there by way of a constant or a table, every one that is a sentence. Those of InLanguage bring their own
+// Mongolian.
+QStringList AlertsIn(QString source) {
+  static const QRegularExpression kExempt(R"re((?m)^\s*(//|Log::).*$|InLanguage\(\s*"[^"]*")re");
+  static const QRegularExpression kJoint(R"("\s*\n\s*")");
+  static const QRegularExpression kLiteral(
+      R"re((\b(?:Alert|Confirm|Translate)\(\s*)?"((?:[^"\\\n]|\\.)*)")re");
+  static const QRegularExpression kSentence("(니다|세요|시요|니까|까요)[.?!]");
+
+  QStringList alerts;
+  source.remove(kExempt).remove(kJoint);
+  for (const QRegularExpressionMatch& literal : kLiteral.globalMatch(source)) {
+    const QString text = literal.captured(2).remove("\\r").replace("\\n", "\n");
+    if (IsKorean(text) && (literal.hasCaptured(1) || text.contains(kSentence))) alerts.append(text);
+  }
+  return alerts;
+}
+
+using AlertTexts = SceneTest;
+
+TEST_F(AlertTexts, HaveAMongolianRow) {
+  Launch({"--set", "Intro.directGoGame=true", "--set", "GameSetting.defaultLanguage=mon"});
+  const QString sources = QFileInfo(Config("local")).dir().filePath("../src");
+
+  int checked = 0;
+  for (QDirIterator files(sources, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(file.readAll());
+    if (!source.contains("Alert(") && !source.contains("Confirm(")) continue;
+    for (const QString& text : AlertsIn(source)) {
+      EXPECT_FALSE(IsKorean(Translate(text))) << file.fileName().toStdString() << ": " << text.toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
