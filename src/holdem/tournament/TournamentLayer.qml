@@ -22,7 +22,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -40
+        anchors.verticalCenterOffset: Theme.portrait ? 20 : -40
         spacing: 16
 
         TableNotice { objectName: "Tournablindup"; icon: "up"; tone: Theme.red; text: "블라인드가 올랐습니다" }

@@ -30,6 +30,8 @@ DialogFrame {
         Toggle { id: service; objectName: "Service"; Layout.fillWidth: true; text: "서비스 이용약관에 동의합니다"; onToggled: dialog.PressSingle() }
         Clause { text: "이 서비스는 성인만 이용할 수 있습니다. 계정을 남에게 빌려주거나 부정한 방법으로 게임을 하면 이용이 제한됩니다." }
         RowLayout {
+            spacing: Theme.gap
+
             Toggle { id: personal; objectName: "Personal"; Layout.fillWidth: true; text: "개인정보 수집에 동의합니다"; onToggled: dialog.PressSingle() }
             Button { objectName: "Policy"; implicitWidth: 240; implicitHeight: 72; text: "전문 보기"; onClicked: dialog.PressPersonalInfo() }
         }
