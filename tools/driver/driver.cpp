@@ -47,11 +47,16 @@ constexpr QSize kDisplaySize(1920, 1080);
 // Nobody watches, so frames are drawn only for a screenshot.
 class NoDrawing : public QObject {
  public:
-  using QObject::QObject;
   bool eventFilter(QObject*, QEvent* event) override {
     return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
   }
 };
+
+// Makes up for the exposure that NoDrawing has held back; the window draws at once.
+void Expose(QQuickWindow& window) {
+  QExposeEvent exposure(QRect({0, 0}, window.size()));
+  static_cast<QObject&>(window).event(&exposure);
+}
 
 std::optional<QString> TakeOption(QStringList& options, const QString& name) {
   const qsizetype at = options.indexOf(name);
@@ -97,7 +102,7 @@ Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_uniq
   options.prepend(QGuiApplication::applicationFilePath());
   client_ = std::make_unique<Application>(options, home);
   QQuickWindow& window = client_->stage.Window();
-  window.installEventFilter(new NoDrawing(&window));
+  SetDrawing(false);
   window.requestActivate();
   WatchChannels();
   QObject::connect(&client_->stage, &Stage::instantiated, &window, [this] { WatchChannels(); });
@@ -107,21 +112,31 @@ Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_uniq
 Driver::~Driver() = default;
 
 void Driver::Step(double seconds) {
-  for (qint64 frames = std::max<qint64>(qRound64(seconds / kFrameSeconds), 1); frames > 0; --frames)
+  for (qint64 frames = std::max<qint64>(qRound64(seconds / frameSeconds_), 1); frames > 0; --frames)
     StepFrame();
 }
 
 void Driver::StepFrame() {
   Settle();
   if (local_) {
-    local_->server.clock.Advance(kFrameSeconds);
+    local_->server.clock.Advance(frameSeconds_);
     Settle();
   }
   const double started = ThreadSeconds();
-  client_->stage.RunFrame(kFrameSeconds);
+  client_->stage.RunFrame(frameSeconds_);
   if (animations_->isRunning()) animations_->advance();
   frameWork_ = ThreadSeconds() - started;
   LayOut();
+}
+
+void Driver::SetDrawing(bool on) {
+  QQuickWindow& window = client_->stage.Window();
+  noDrawing_.reset(on ? nullptr : new NoDrawing);
+  if (on) {
+    Expose(window);
+  } else {
+    window.installEventFilter(noDrawing_.get());
+  }
 }
 
 void Driver::Settle() {
@@ -162,10 +177,7 @@ void Driver::LayOut() { QQuickWindowPrivate::get(&client_->stage.Window())->poli
 
 void Driver::Shot(const QString& file) {
   QQuickWindow& window = client_->stage.Window();
-  // OpenGL starts at the window's first exposure, which NoDrawing has held back.
-  if (Space::CanDraw() && !window.isSceneGraphInitialized()) {
-    QExposeEvent exposure(QRect({0, 0}, window.size()));
-    static_cast<QObject&>(window).event(&exposure);
-  }
+  // OpenGL starts at the window's first exposure.
+  if (Space::CanDraw() && !window.isSceneGraphInitialized()) Expose(window);
   if (!window.grabWindow().save(file)) throw DriverError("cannot save " + file);
 }

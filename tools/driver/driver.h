@@ -48,6 +48,10 @@ class Driver {
 
   void Step(double seconds);
   void StepFrame();
+  // Longer frames get through hours of play sooner.
+  void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+  // While this is on the window draws whenever it has changed, as the client's does.
+  void SetDrawing(bool on);
   // The processor time, in seconds, of the client's own share of the last frame: neither server nor drawing.
   double FrameWork() const { return frameWork_; }
 
@@ -90,7 +94,9 @@ class Driver {
   void Settle();
   void LayOut();
 
+  double frameSeconds_ = kFrameSeconds;
   double frameWork_ = 0;
+  std::unique_ptr<QObject> noDrawing_;
   QTemporaryDir freshHome_;
   std::unique_ptr<QGuiApplication> qt_;
   std::unique_ptr<SteppedAnimations> animations_;

@@ -1,5 +1,5 @@
 // Parsing and reading one hand's table messages, against QJsonDocument filling the same records.
-// Both sides start from UTF-8 bytes. The counter "speedup" is the ratio; the aim is 3 or more.
+// Both sides start from UTF-8 bytes.
 // It means something only in the optimised build, as Qt itself is always optimised.
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <chrono>
 
+#include "probes.h"
 #include "protocol/messages.h"
 
 namespace {
@@ -110,21 +111,18 @@ double SecondsToRead(const QByteArrayList& frames, void (*read)(const QByteArray
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+}  // namespace
+
 // The two sides take turns and each is judged by its best round, so that a busy machine does not
 // tilt the ratio.
-void ReadOneHand(benchmark::State& state) {
+QJsonObject Probe::Decoding() {
+  constexpr int kRounds = 1000;
   const QByteArrayList frames = OneHand();
   double ours = std::numeric_limits<double>::max();
   double theirs = ours;
-  for ([[maybe_unused]] auto round : state) {
+  for (int round = 0; round < kRounds; ++round) {
     ours = std::min(ours, SecondsToRead(frames, ReadWithPacket));
     theirs = std::min(theirs, SecondsToRead(frames, ReadWithQJson));
   }
-  state.counters["messages"] = static_cast<double>(frames.size());
-  state.counters["packet_s"] = ours;
-  state.counters["qjson_s"] = theirs;
-  state.counters["speedup"] = theirs / ours;
+  return {{"packet", ours}, {"qjson", theirs}};
 }
-BENCHMARK(ReadOneHand);
-
-}  // namespace
