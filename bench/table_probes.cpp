@@ -3,7 +3,8 @@
 #include <QtCore/private/qhooks_p.h>
 #include <malloc.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
@@ -14,6 +15,7 @@
 #include "holdem/menu/main_menu.h"
 #include "holdem/table/dealer_ctrl.h"
 #include "lobby/news/window_popup_img.h"
+#include "lobby/login/lobby_global_window.h"
 #include "platform/stage.h"
 #include "probes.h"
 #include "process_usage.h"
@@ -120,7 +122,7 @@ QJsonObject Holdings(Visitor& visitor) {
           {"objects", liveObjects.load()}};
 }
 
-// Runs at about the speed of the real clock, which paces Qt's drawing and its text cursor.
+// Runs at about the speed of the real clock, which paces Qt's drawing.
 int FramesWhileStill(Driver& driver) {
   constexpr int kCatchUpFrames = 10;
   constexpr int kWatchedFrames = 180;
@@ -210,9 +212,12 @@ QJsonObject Probe::StillScreens() {
   Visitor visitor;
   Driver& driver = visitor.driver;
   QJsonObject frames;
+  // A blinking cursor and a running notice do move.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   frames["login"] = FramesWhileStill(driver);
 
   visitor.SignIn();
+  LobbyGlobalWindow::noticeMsg.clear();
   frames["lobby"] = FramesWhileStill(driver);
 
   TableVisit::Enter(driver, EmptyPokerRoom(driver));

@@ -24,7 +24,7 @@ SceneCanvas {
     }
 
     TableGround { anchors.fill: parent; layout: tableLayout; space: tableSpace }
-    TableSpace { id: tableSpace; objectName: "Space"; anchors.fill: parent; layout: tableLayout }
+    TableSpace { id: tableSpace; objectName: "Space"; canvas: scene; layout: tableLayout }
     TableMiddle {
         id: middle
         objectName: "Dealer"

@@ -111,7 +111,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
 
   const QSizeF drawn = DrawnSize();
-  const QSize pixels = image_.isNull() ? RasterSize(drawn * PixelsPerUnit()) : image_.size();
+  const QSize pixels = image_.isNull() ? RasterSize(drawn * PixelsPerUnit() * resolution) : image_.size();
   const QString source = image_.isNull() ? sprite : QString::number(image_.cacheKey());
   const QString look =
       QString("%1 %2x%3 %4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(color.rgb());

@@ -23,6 +23,8 @@ class Picture : public QQuickItem {
   LIVE_FIELD(FillMode, fillMode, Fit)
   // How far the picture will be scaled up while it is shown, so that it stays sharp then.
   LIVE_FIELD(qreal, detail, 1)
+  // Pixels for each pixel of the display. Below 1 for a picture so soft that fewer will do.
+  FIELD(qreal, resolution, 1)
 
   // Shows `image` until a sprite is set.
   void SetImage(const QImage& image);

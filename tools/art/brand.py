@@ -40,7 +40,8 @@ def logo():
     )
 
 
-def backdrop():
+def backdrop_light():
+    """The backdrop's wide gradients, which are slow to paint but need few pixels."""
     picture = Picture(1920, 1080)
     picture.add(
         rect(0, 0, 1920, 1080, picture.linear("#101d38", "#0c1628", NIGHT)),
@@ -48,6 +49,12 @@ def backdrop():
         circle(260, 1080, 850, picture.glow(GREEN, 0.2)),
         circle(1780, 960, 800, picture.glow("#6a3bb5", 0.2)),
     )
+    vignette = picture.radial((0.45, "#04070e", 0), (1, "#04070e", 0.7), radius=0.75)
+    return picture.add(rect(0, 0, 1920, 1080, vignette))
+
+
+def backdrop_pattern():
+    picture = Picture(1920, 1080)
     for x in range(-1080, 1920, 180):
         for diagonal in (f"M{x} 0l1080 1080", f"M{x + 1080} 0l-1080 1080"):
             picture.add(stroke(diagonal, WHITE, 1.2, stroke_opacity=0.025))
@@ -66,8 +73,7 @@ def backdrop():
     for _ in range(36):
         light = picture.glow(scatter.choice((GOLD, GOLD, BLUE)), 0.16)
         picture.add(circle(scatter.uniform(0, 1920), scatter.uniform(0, 1080), scatter.uniform(8, 46), light))
-    vignette = picture.radial((0.45, "#04070e", 0), (1, "#04070e", 0.7), radius=0.75)
-    return picture.add(rect(0, 0, 1920, 1080, vignette))
+    return picture
 
 
 def figure(character):
@@ -82,6 +88,7 @@ def make():
     picture = Picture(256, centred=True)
     picture.add(emblem(picture)).save("brand/emblem")
     logo().save("brand/logo")
-    backdrop().save("brand/backdrop")
+    backdrop_light().save("brand/backdrop_light")
+    backdrop_pattern().save("brand/backdrop_pattern")
     for index, character in enumerate(FIGURES):
         figure(character).save(f"number/{index:02}")

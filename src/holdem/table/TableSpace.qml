@@ -8,6 +8,7 @@ import Cardroom.Shell
 View3D {
     id: view
 
+    required property ScreenCanvas canvas
     required property TableLayout layout
     readonly property alias root: root
     readonly property alias deck: deck
@@ -17,6 +18,12 @@ View3D {
     readonly property alias drawn: mainView.drawn
     readonly property Component card: Component { SolidCard { shape: cardShape } }
 
+    // A 3D view draws one pixel for each unit of its own size, however it is scaled. So it covers the canvas
+    // but is measured in the window's units.
+    width: Math.round(canvas.width * canvas.scale)
+    height: Math.round(canvas.height * canvas.scale)
+    scale: 1 / canvas.scale
+    transformOrigin: Item.TopLeft
     camera: camera
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
@@ -43,7 +50,7 @@ View3D {
         id: camera
         position: view.layout.eye
         eulerRotation.x: -view.layout.pitch
-        fieldOfView: view.layout.fieldOfView(view.height)
+        fieldOfView: view.layout.fieldOfView(view.canvas.height)
         clipNear: view.layout.distance / 2
         clipFar: view.layout.distance * 2
     }
@@ -73,7 +80,15 @@ View3D {
                 y: -0.02
                 eulerRotation.y: view.layout.portrait ? 90 : 0
                 scale: Qt.vector3d(1, 1, 1).times(view.layout.tableScale)
-                materials: SpriteMaterial { id: cloth; ground: "#14100e" }
+                materials: SpriteMaterial {
+                    id: cloth
+
+                    readonly property real windowPixels: Math.max(view.width, view.height, 1) * view.Screen.devicePixelRatio
+
+                    ground: "#14100e"
+                    // No finer than the window, in eighths of the felt's 2048 pixels.
+                    density: Math.min(Math.ceil(windowPixels / 256) / 8, 1)
+                }
 
                 // The cloth, the trim and the padded rail, at the radii that the felts are painted for.
                 geometry: RoundedSolid {

@@ -16,7 +16,7 @@ class SpritePixels : public QQuick3DTextureData {
 
   LIVE_FIELD(QString, sprite)
   // Pixels for each unit of the sprite's own size.
-  FIELD(qreal, density, 1)
+  LIVE_FIELD(qreal, density, 1)
   // What lies behind the sprite. Unless it is opaque, the texture has transparency.
   FIELD(QColor, ground, Qt::transparent)
 
