@@ -20,6 +20,7 @@ Item {
         width: 900
         height: 900
         sprite: "fx/glow"
+        resolution: 0.25
         color: Theme.gold
         opacity: 0.3
     }
