@@ -4,9 +4,9 @@
 #include <malloc.h>
 
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QThread>
 #include <atomic>
 
@@ -14,8 +14,8 @@
 #include "driver/table_visit.h"
 #include "holdem/menu/main_menu.h"
 #include "holdem/table/dealer_ctrl.h"
-#include "lobby/news/window_popup_img.h"
 #include "lobby/login/lobby_global_window.h"
+#include "lobby/news/window_popup_img.h"
 #include "platform/stage.h"
 #include "probes.h"
 #include "process_usage.h"
@@ -112,7 +112,9 @@ QJsonObject Holdings(Visitor& visitor) {
   server.Get<server::HandLog>() = server::HandLog(server);
   visitor.driver.TakeSent();
   visitor.driver.playedClips = {};
-  visitor.DrawFrame();
+  // The graphics driver lets go of the table's buffers some frames late.
+  constexpr int kFlushingFrames = 10;
+  for (int frame = 0; frame < kFlushingFrames; ++frame) visitor.DrawFrame();
   Stage::Instance().Engine().collectGarbage();
   visitor.driver.StepFrame();
   malloc_trim(0);
