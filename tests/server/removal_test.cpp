@@ -52,6 +52,22 @@ TEST_F(RemovalTest, APlayerWhoIsPutOutStillWinsTheRunningHandAndCannotStay) {
   EXPECT_TRUE(bob_.session->room);
 }
 
+TEST_F(RemovalTest, EndingAConnectionWaitsForTheRunningHand) {
+  const Money wallet = ann_.account->money;
+  ann_.strategy = TestClient::Shove;
+  bob_.strategy = TestClient::Fold;
+  ann_.Enter(kFriendsRoom, 10'000, 0);
+  bob_.Enter(kFriendsRoom, 10'000, 1);
+  ASSERT_TRUE(RunUntilNext(ann_, PT_HM_CARD_GIVE));
+
+  Order(operator_, "force_out", ann_.account->nick);
+  EXPECT_TRUE(server_.SessionOf(*ann_.account));
+  ASSERT_TRUE(RunUntilNext(ann_, PT_COMMAND));
+  server_.clock.Advance(30);
+  EXPECT_FALSE(server_.SessionOf(*ann_.account));
+  EXPECT_GT(ann_.account->money, wallet);
+}
+
 TEST_F(RemovalTest, AComputerPlayerCanBePutOut) {
   operator_.Enter(kLounge, 50'000, kNoSeat);
   Order(operator_, "outside", operator_.State().seats[0].name);

@@ -77,6 +77,7 @@ SceneObject Driver::Resolve(const QString& ref) const {
 
 QVariant Driver::Call(const QString& operation, const QVariantList& arguments) {
   Component& component = Find(operation.section('.', 0, -2));
+  if (!component.IsActive()) throw DriverError("the component of " + operation + " is not active");
   const QMetaObject& type = *component.metaObject();
   for (int i = type.methodCount() - 1; i >= QObject::staticMetaObject.methodCount(); --i) {
     const QMetaMethod method = type.method(i);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "server/server.h"
 #include "server/tournament/freezeout.h"
 
@@ -26,8 +28,24 @@ class Removal {
     const Account* account = server_.accounts.FindByNick(name);
     Session* target = account ? server_.SessionOf(*account) : nullptr;
     if (!target) return;
-    if (command == "force_out") Dismiss(*target, "force_exit");
+    const Table* table = Table::Of(*target);
+    if (command == "force_out" && !(table && PlaysForThePrize(*sender.account, *table))) {
+      ordered_out_.insert(account);
+      DismissThoseOutOfPlay();
+    }
     if (command == "lobby_out" && !target->room) Dismiss(*target, "lobby_exit");
+  }
+
+  // A lost connection folds a hand, so the order waits for the hand's end: it must not choose a winner.
+  void DismissThoseOutOfPlay() {
+    constexpr double kLookAgainSeconds = 0.1;
+    for (const Account* account : std::set(ordered_out_)) {
+      Session* target = server_.SessionOf(*account);
+      if (target && target->room && target->room->InPlay(*target)) continue;
+      ordered_out_.erase(account);
+      if (target) Dismiss(*target, "force_exit");
+    }
+    if (!ordered_out_.empty()) wait_.Start(kLookAgainSeconds, [this] { DismissThoseOutOfPlay(); });
   }
 
   // Such an operator could win by removing the rivals.
@@ -43,6 +61,8 @@ class Removal {
   }
 
   Server& server_;
+  std::set<const Account*> ordered_out_;
+  Timer wait_{server_.clock};
 };
 
 const bool kRegistered = Server::Register<Removal>();

@@ -17,6 +17,9 @@ class Room {
   // Lets the session go now, whatever is being played, and sends it to the lobby. Its chips return to the
   // account as soon as the game allows. Also called when the connection is lost.
   virtual void Remove(Session& session) = 0;
+
+  // True while the session holds cards in a running hand or game.
+  virtual bool InPlay(const Session& /*session*/) const { return false; }
 };
 
 // What the lobby's list says of a room.

@@ -13,15 +13,22 @@ DialogFrame {
 
     // A balance, and the amount of it to convert.
     component Conversion: ColumnLayout {
+        id: conversion
+
         property alias card: card
         property alias input: input
-        property alias button: button
+        property alias title: card.title
+        property alias sprite: card.sprite
+        property alias icon: input.icon
+        property alias action: button.text
+
+        signal asked
 
         spacing: 12
 
         BalanceCard { id: card; objectName: "Balance"; Layout.fillWidth: true }
         AmountField { id: input; objectName: "Amount"; Layout.fillWidth: true }
-        PrimaryButton { id: button; objectName: "Change"; Layout.fillWidth: true; sprite: "icons/swap" }
+        PrimaryButton { id: button; objectName: "Change"; Layout.fillWidth: true; sprite: "icons/swap"; onClicked: conversion.asked() }
     }
 
     objectName: "PointChange"
@@ -59,17 +66,17 @@ DialogFrame {
             Conversion {
                 id: toPoints
                 objectName: "ToPoints"
-                button.text: "포인트로 전환"
-                button.onClicked: dialog.PressChange("m2p")
+                action: "포인트로 전환"
+                onAsked: dialog.PressChange("m2p")
             }
             Conversion {
                 id: toMoney
                 objectName: "ToMoney"
-                card.title: "보유 포인트"
-                card.sprite: "fx/star"
-                input.icon: "star"
-                button.text: "머니로 전환"
-                button.onClicked: dialog.PressChange("p2m")
+                title: "보유 포인트"
+                sprite: "fx/star"
+                icon: "star"
+                action: "머니로 전환"
+                onAsked: dialog.PressChange("p2m")
             }
         }
 

@@ -35,6 +35,7 @@ Surface {
 
     component Reading: FieldFace {
         property alias title: title.text
+        property alias initial: value.text
         readonly property alias value: value
 
         height: 108
@@ -75,8 +76,8 @@ Surface {
                 Row {
                     spacing: 12
 
-                    Reading { id: bet; objectName: "Bet"; width: 240; title: "베팅"; value.text: "-" }
-                    Reading { id: stake; objectName: "Stake"; width: rows.width - 372; title: "베팅 금액"; value.text: "0" }
+                    Reading { id: bet; objectName: "Bet"; width: 240; title: "베팅"; initial: "-" }
+                    Reading { id: stake; objectName: "Stake"; width: rows.width - 372; title: "베팅 금액"; initial: "0" }
                     IconButton { objectName: "ButtonReset"; implicitHeight: 108; name: "refresh"; onClicked: betting.PressBettingMoneyReset() }
                 }
 

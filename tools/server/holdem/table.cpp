@@ -76,6 +76,11 @@ void Table::Remove(Session& session) {
   if (seat != kNoSeat) dealer_.NoteAbsence(seat);
 }
 
+bool Table::InPlay(const Session& session) const {
+  const int seat = seating_.SeatOf(session);
+  return seat != kNoSeat && dealer_.IsLive(seat);
+}
+
 void Table::PutOut(const QString& shown_name) {
   std::vector<int> seats = seating_.Occupied();
   std::erase_if(seats, [&](int seat) { return seating_.seats[seat]->name.section('_', 0, 0) != shown_name; });

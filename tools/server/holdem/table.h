@@ -28,6 +28,7 @@ class Table : public virtual Room {
 
   bool Receive(Session& session, const Packet& packet) override;
   void Remove(Session& session) override;
+  bool InPlay(const Session& session) const override;
 
   // Takes the seat from the one player whom the clients show by that name, once the running hand is over.
   virtual void PutOut(const QString& shown_name);

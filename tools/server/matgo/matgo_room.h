@@ -24,6 +24,7 @@ class MatgoRoom : public CashRoom {
   int Join(Session& session, Money chips) override;
   bool Receive(Session& session, const Packet& packet) override;
   void Remove(Session& session) override;
+  bool InPlay(const Session&) const override { return phase_ == Phase::kPlaying; }
 
   // For tests that run the server in their own process.
   const Matgo::Referee& Rules() const { return referee_; }
