@@ -83,7 +83,7 @@ class Parser {
   }
 
   bool Close() {
-    if (*at_++ != (in_object_ ? '}' : ']')) {
+    if (*at_++ != (in_object_ ? u'}' : u']')) {
       return false;
     }
     Value& container = result_.values[open_];

@@ -92,7 +92,7 @@ void KPlayerCtrl::SetCardMark(int cardnum, int mark) const {
 }
 
 void KPlayerCtrl::BeginTurn() {
-  turn_.emplace();
+  turn_ = Turn();
   SetTimer(true);
   if (!IsPlayedHere()) return;
   Sounds().SoundOutput2(KSoundMgr::kTurnChime);
