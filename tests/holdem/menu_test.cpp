@@ -86,6 +86,36 @@ TEST_F(MenuTest, LeavingIsReservedTakenBackAndOrderedByTheServer) {
   EXPECT_THAT(leftOn, ElementsAre(-10, kOwnSeat, 12));
 }
 
+TEST_F(MenuTest, WhoMayAskToLeaveAndForWhichSeat) {
+  const std::tuple<const char*, std::function<void(GameSlot&)>, QStringList> cases[] = {
+      {"a tournament player", [](GameSlot& room) { room.tournaMent = true; }, {}},
+      {"a tournament's operator",
+       [](GameSlot& room) { room.tournaMent = room.tournaMgr = true; },
+       {WRITE_PT_EXIT_PLAYER_NOTIFY(-1, 1)}},
+      {"a user between seats",
+       [](GameSlot& room) { std::tie(room.slot, room.preSlot) = std::tuple(-1, 4); },
+       {WRITE_PT_EXIT_PLAYER_NOTIFY(4, 1)}},
+  };
+  for (const auto& [who, arrange, sent] : cases) {
+    SCOPED_TRACE(who);
+    OpenTable(arrange);
+    Choose("ButtonExit");
+    QStringList notices;
+    for (const Packet& notice : SentWithId(PT_EXIT_PLAYER_NOTIFY)) notices.append(notice.Source());
+    EXPECT_EQ(notices, sent);
+  }
+}
+
+TEST_F(MenuTest, ASitAndGoTitleTakesTheTournamentsNote) {
+  for (const int sitAndGo : {1, 2}) {
+    OpenTable([&](GameSlot& room) { room.sitAndGo = sitAndGo; });
+    EXPECT_EQ(Text("MainMenu/RoomInfo/Text"), "S&G");
+    EXPECT_FALSE(At(Button("ButtonAddMoney")).IsActive());
+    Receive(WRITE_PT_HM_TOUR_MSG_INFO(0, "Lv2 100/200", 0));
+    EXPECT_EQ(Text("MainMenu/RoomInfo/Text"), sitAndGo == 1 ? "S&G Lv2 100/200" : "S&G");
+  }
+}
+
 TEST_F(MenuTest, SoundAndChatStayOffAtTheNextTable) {
   OpenTable();
   Click("ChatCtrl/ChatRoot/Switch");

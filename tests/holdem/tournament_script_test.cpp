@@ -1,4 +1,5 @@
 #include "scripted_table.h"
+#include "shell/web/www_located.h"
 
 namespace {
 
@@ -50,6 +51,31 @@ TEST_F(TournamentScript, AForcedMoveEmptiesTheTableAndJoinsTheNext) {
   Receive(WRITE_PT_HM_TOUR_WAIT_FINISHOPEN("2026-01-01 21:30"));
   Receive(WRITE_PT_HM_TOUR_WAIT_FINISHOPEN("soon"));
   EXPECT_TRUE(Shows("마감 시간은 21:30입니다"));
+}
+
+TEST_F(TournamentScript, TheTableHearsOfBlindsWaitingAndAFailedEntry) {
+  OpenTournament();
+  Receive(WRITE_PT_HM_TOUR_UPDATE_BLIND(1500));
+  EXPECT_EQ(MainSlot().sBlind, 1500);
+
+  Receive(WRITE_PT_HM_TOUR_ERROR(7));
+  Receive(WRITE_PT_HM_TOUR_ERROR(-1));
+  EXPECT_EQ(TakeAlert(), "네트웍 상태가 좋지않아 방 입장에 실패했습니다.");
+  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_FALSE(Visible("LnBlindUp/TournaWait"));
+  Receive(WRITE_PT_HM_TOUR_ERROR(4));
+  EXPECT_TRUE(Visible("LnBlindUp/TournaWait"));
+  EXPECT_FALSE(Visible("LnBlindUp/Tournablindup"));
+
+  // A break without its time shows only the heading.
+  Receive(Break(2));
+  EXPECT_TRUE(Visible("HmTourBreakTime/Panel"));
+  EXPECT_FALSE(Visible("HmTourBreakTime.minText"));
+
+  WWWLocated::language = "mon";
+  Receive(WRITE_PT_HM_TOUR_WAIT_FINISHOPEN("2026-01-01 21:30"));
+  WWWLocated::language = "kor";
+  EXPECT_EQ(Text("LnBlindUp/WaitFinish/Text"), "Дуусах цаг 21:30болно");
 }
 
 TEST_F(TournamentScript, EveryBreakRunsItsFullTime) {

@@ -35,7 +35,7 @@ bool DealerCtrl::ReadPacketTournament(const Packet& packet) {
       ShowClosingTime(READ_PT_HM_TOUR_WAIT_FINISHOPEN(packet).data);
       break;
     case PT_HM_TOUR_UPDATE_BLIND:
-      betCtrl->UpdateBlind(READ_PT_HM_TOUR_UPDATE_BLIND(packet).sb);
+      if (betCtrl) betCtrl->UpdateBlind(READ_PT_HM_TOUR_UPDATE_BLIND(packet).sb);
       break;
     case PT_HM_SITAGO_ELEMINATED:
       blindUp->StartRoutine(SitAndGoExitOut());
