@@ -122,7 +122,14 @@ TEST_F(TournamentScript, TheRankingShowsTwentyRowsAndTheUsersOwn) {
 
   Receive(WRITE_PT_GAME_RESET(0));
   Receive(WRITE_PT_GAME_RESET(0));
+  // A hand's winner asks at once, however recently a reset asked.
+  Receive(WRITE_PT_HM_GAME_WINNER(kOwnSeat, -1, -1));
+  EXPECT_THAT(SentIds(), ElementsAre(PT_HM_TOUR_REALTIME_RANKING_REQ, PT_HM_TOUR_REALTIME_RANKING_REQ));
+
+  for (int press = 0; press < 2; ++press) driver->Call("HmTourRealTimeRanking.PressRanking");
+  EXPECT_EQ(At("HmTourRealTimeRanking.root").ChildCount(), 20);
   EXPECT_THAT(SentIds(), ElementsAre(PT_HM_TOUR_REALTIME_RANKING_REQ));
+  EXPECT_TRUE(Visible("HmTourRealTimeRanking.tournaInfo"));
 }
 
 TEST_F(TournamentScript, ThreeRebuysAreOfferedAndNoFourth) {
