@@ -159,3 +159,23 @@ TEST_F(Seats, ABoardReadSetsItsCardsAndRoundWithoutTurningAnyLayerOn) {
 }
 
 }  // namespace
+
+TEST_F(Seats, ASeatThatIsNotDealtInPlaysNoPartInTheHand) {
+  OpenTable();
+  Deal();
+  Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(5, 12500, 0, 0, 2500, "", 1, -1, 0, {}, {7, 8, -1, -1, -1}, "-1"));
+  Receive(WRITE_PT_HM_GAME_WINNER(5, -1, -1));
+
+  Receive(WRITE_PT_GAME_RESET(0));
+  Receive(WRITE_PT_HM_CARD_GIVE(1, "0", {1, 2, 3, 4, 5}, {12}, {40}, {}, 0, {}));
+  ASSERT_TRUE(StepUntil([] { return Seat(kOwnSeat).open; }));
+  EXPECT_FALSE(Seat(5).ready);
+  Receive(WRITE_PT_HM_CARD_OPEN(0, {1, 2, 3, 4, 5, -1}, {6, 7, 8, 9, 10, -1}, {}, {}));
+  Step(1);
+  EXPECT_FALSE(Seat(5).cardOpenObj.IsActive());
+  Sent();
+  Receive(WRITE_PT_HM_GAME_WINNER(0, -1, -1));
+  EXPECT_FALSE(Seat(5).At("Panel/EarnMoney").Child(0).IsActive())
+      << "last hand's winnings are not shown again";
+  EXPECT_EQ(SentWithId(PT_REQ_USER_REINFO).size(), 5);
+}
