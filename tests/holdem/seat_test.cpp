@@ -179,3 +179,23 @@ TEST_F(Seats, ASeatThatIsNotDealtInPlaysNoPartInTheHand) {
       << "last hand's winnings are not shown again";
   EXPECT_EQ(SentWithId(PT_REQ_USER_REINFO).size(), 5);
 }
+
+TEST_F(Seats, ABlindOfNothingIsOnlyMarkedAndAnAnteOfNothingStillGathersTheBets) {
+  OpenTable();
+  Deal();
+  Receive(WRITE_PT_HM_START_BLIND("", 3, 1, 0));
+  Receive(WRITE_PT_HM_START_BLIND("", 4, 0, 50));
+  EXPECT_TRUE(Seat(3).blindImg.IsActive());
+  EXPECT_EQ(Seat(3).blindImg.GetSprite(), "blind/01");
+  EXPECT_EQ(Seat(3).GetTotalChipMoney(), 0);
+  EXPECT_EQ(Seat(4).GetTotalChipMoney(), 50);
+
+  Receive(WRITE_PT_HM_ADD_CHIP(5, 0, 0));
+  Receive(WRITE_PT_HM_PLAYER_MONEY(5, 9000));
+  Step(0.6);
+  EXPECT_EQ(Seat(4).GetTotalChipMoney(), 0);
+  EXPECT_EQ(Dealer().chipCtrl[0]->money, 50);
+  Receive(WRITE_PT_HM_PLAYER_MONEY(4, 9950));
+  Step(0.6);
+  EXPECT_EQ(Dealer().dealerChipList.size(), 1) << "only the first stack after the antes gathers";
+}
