@@ -49,6 +49,19 @@ TEST_F(Table, EachKindOfTableAnnouncesItsArrival) {
                                     WRITE_PT_HM_TOUR_ROOM_JOIN_DONE(0, 0, 10, 0)));
 }
 
+TEST_F(Table, ATableWithoutASeatLayoutSaysSoAndIsLeft) {
+  SignIn();
+  MainSlot().sitCount = 2;
+  MainSlot().slot = 1;
+  Sent();
+  SceneMgr::Instance()->SetScene(kTableScene);
+  ASSERT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
+  EXPECT_EQ(TakeAlert(), "이 테이블은 표시할 수 없습니다.");
+  const QList<Packet> exits = SentWithId(PT_EXIT_PLAYER_NOTIFY);
+  ASSERT_EQ(exits.size(), 1);
+  EXPECT_EQ(exits[0].Source(), WRITE_PT_EXIT_PLAYER_NOTIFY(1, 1));
+}
+
 TEST_F(Table, DirectModeMakesAnOperatorOnlyWhileItLasts) {
   Launch({"--set", "Intro.directGoGame=true"});
   ASSERT_TRUE(StepUntil([] { return Scene() == kTableScene && Dealer().loadDone; }));

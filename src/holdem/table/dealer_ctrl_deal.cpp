@@ -95,7 +95,12 @@ Routine DealerCtrl::GiveCards(Deal deal) {
 }
 
 void DealerCtrl::PrepareSeats(const Deal& deal) const {
-  for (const PlayerCtrl* seat : playerCtrl) seat->SetBoss(seat == deal.dealer);
+  // The deal names the hand's seats: one that sits this hand out must not open, pay or show the last one
+  // again.
+  for (PlayerCtrl* seat : playerCtrl) {
+    seat->SetBoss(seat == deal.dealer);
+    seat->ready = false;
+  }
   for (const Deal::Hand& hand : deal.hands) {
     hand.seat->ready = true;
     hand.seat->ResetCards();
