@@ -28,6 +28,9 @@ TEST(Messages, AMissingOrNonNumericMemberFailsTheRead) {
   EXPECT_EQ(READ_PT_MATGO_CPU_GAME(Packet(WriteCpuGameOffer(true))), 1);
   EXPECT_THROW((void)READ_PT_MATGO_CPU_GAME(Packet(WRITE_PT_MATGO_CPU_GAME(0))), ReadError);
   EXPECT_THROW((void)READ_PT_MATGO_FLOOR_EVENT(Packet(R"({"floor":1,"type":"4"})")), ReadError);
+  const QString dump = R"({"protocol":20029,"mypae1":"1,","mypae2":"","floor":"0,3,&","eat1":"","eat2":""})";
+  EXPECT_EQ(READ_PT_MATGO_DEBUG_DATA(Packet(dump)).floors, "0,3,&");
+  EXPECT_THROW((void)READ_PT_MATGO_DEBUG_DATA(Packet(QString(dump).replace("floor", "floors"))), ReadError);
 
   EXPECT_EQ(ParseList("3,17,"), QList<int>({3, 17}));
   EXPECT_EQ(ParseList("3,17"), QList<int>({3, 17}));
