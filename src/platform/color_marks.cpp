@@ -1,6 +1,5 @@
 #include "platform/color_marks.h"
 
-#include <QColor>
 #include <QRegularExpression>
 
 namespace {
@@ -9,14 +8,25 @@ QString Literal(const QString& text) {
   return text.toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
 }
 
-QColor ParseColor(const QString& code) {
-  // HTML puts the alpha last, Qt first.
-  constexpr int kLengthWithAlpha = 9;
-  const bool hasAlpha = code.startsWith('#') && code.size() == kLengthWithAlpha;
-  return QColor::fromString(hasAlpha ? "#" + code.right(2) + code.mid(1, 6) : code);
-}
-
 }  // namespace
+
+QColor HtmlColor(const QString& code) {
+  static const QRegularExpression kName("^[A-Za-z]+$");
+  static const QRegularExpression kDigits("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$");
+  if (kName.match(code).hasMatch()) return QColor::fromString(code);
+  if (!kDigits.match(code).hasMatch()) return {};
+
+  QString digits = code.sliced(1);
+  if (digits.size() <= 4) {
+    QString doubled;
+    for (const QChar digit : digits) doubled += QString(2, digit);
+    digits = doubled;
+  }
+  // HTML puts the opacity last, Qt first.
+  constexpr int kDigitsWithOpacity = 8;
+  if (digits.size() == kDigitsWithOpacity) digits = digits.right(2) + digits.first(6);
+  return QColor::fromString("#" + digits);
+}
 
 QString ColorMarks::toStyledText(const QString& text) {
   static const QRegularExpression kMark(R"re(<color=["']?(#?[0-9A-Za-z]{3,20})["']?>|</color>)re");
@@ -25,7 +35,7 @@ QString ColorMarks::toStyledText(const QString& text) {
   int open = 0;
   for (const QRegularExpressionMatch& mark : kMark.globalMatch(text)) {
     const bool closes = !mark.hasCaptured(1);
-    const QColor color = ParseColor(mark.captured(1));
+    const QColor color = HtmlColor(mark.captured(1));
     if (closes ? open == 0 : !color.isValid()) continue;
 
     styled += Literal(text.mid(copied, mark.capturedStart() - copied));

@@ -2,7 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
 #include <QObject>
+
+// An HTML colour: a name, #rgb, #rgba, #rrggbb or #rrggbbaa. Invalid for anything else.
+QColor HtmlColor(const QString& code);
 
 // The only markup that a text may carry: <color=#rrggbb>...</color>, also with a colour's name or #rrggbbaa.
 class ColorMarks : public QObject {

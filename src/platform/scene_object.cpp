@@ -98,7 +98,7 @@ SceneObject SceneObject::Instantiate(QQmlComponent* pattern, const SceneObject& 
 
   const SceneObject made(object);
   Component::SetUpNew();
-  emit Stage::Instance().instantiated(made);
+  emit Stage::Instance().instantiated(QList{made} + made.Descendants());
   return made;
 }
 

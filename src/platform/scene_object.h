@@ -110,6 +110,8 @@ class SceneObject {
 
   bool IsButton() const;
   bool IsTextField() const;
+  // The theme's RichLabel: its `text` holds the colour marks, and a child of its own shows them styled.
+  bool IsRichLabel() const;
   bool IsInteractable() const { return Get<bool>("enabled"); }
   void SetInteractable(bool on) const { Set("enabled", on); }
   // Gives it the keyboard.

@@ -57,6 +57,11 @@ bool SceneObject::IsTextField() const {
   return Raw() && (Raw()->inherits("QQuickTextInput") || Raw()->inherits("QQuickTextEdit"));
 }
 
+bool SceneObject::IsRichLabel() const {
+  // A type declared in QML is known by its name, followed by a suffix of the engine's.
+  return Raw() && QByteArray(Raw()->metaObject()->className()).startsWith("RichLabel");
+}
+
 void SceneObject::Focus() const {
   if (QQuickItem* item = Item()) item->forceActiveFocus();
 }

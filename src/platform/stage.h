@@ -41,8 +41,9 @@ class Stage : public QObject {
   bool HasQuit() const { return hasQuit_; }
 
  signals:
-  // A scene or a template has been made and set up.
-  void instantiated(const SceneObject& object);
+  // A scene or a template has been made and set up. `made` is its root and then everything below it,
+  // decoration included, walked once for every listener.
+  void instantiated(const QList<SceneObject>& made);
   // Once a frame, between the update steps and the routines.
   void updated();
 

@@ -86,6 +86,36 @@ TEST_F(RoomEntry, PointRatedRoomsHaveTheirOwnLook) {
   EXPECT_EQ(Text("WindowHoldem.root/0/Gpoint"), "70");
 }
 
+struct RowLook {
+  const char* name;
+  QStringList options;
+  // The texts of the row's title, seats, blinds and speed.
+  QStringList texts;
+};
+
+void PrintTo(const RowLook& look, std::ostream* out) { *out << look.name; }
+
+class RowLooks : public RoomEntry, public testing::WithParamInterface<RowLook> {};
+
+TEST_P(RowLooks, ARowSpeaksTheLanguageAndMakesRoomForTheAnte) {
+  EnterLobby("demo", GetParam().options);
+  ReceiveList({"1,6,100,1000,200000,50,,2,3,1,2,0,오마하 1,#0F08,0"});
+  const QStringList shown = {Text("WindowHoldem.root/0/Title"), Text("WindowHoldem.root/0/Slot"),
+                             Text("WindowHoldem.root/0/Blind"), Text("WindowHoldem.root/0/Speed")};
+  EXPECT_EQ(shown, GetParam().texts);
+  EXPECT_EQ(At("WindowHoldem.root/0/Title").Color(), QColor(0, 0xFF, 0, 0x88));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, RowLooks,
+                         testing::Values(RowLook{"Korean", {}, {"오마하 1", "6인 ", "100/200-50", "느림"}},
+                                         RowLook{"MongolianUpright",
+                                                 {"--set", "GameSetting.defaultLanguage=mon", "--set",
+                                                  "GameSetting.orientation=Potrait"},
+                                                 {"OMAHA 1", "6хүн ", "100/200\n-50", "удаан"}}),
+                         [](const testing::TestParamInfo<RowLook>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(RoomEntry, EachRefusalShowsItsTextAndTheNextAttemptWorks) {
   struct Case {
     int result;

@@ -80,4 +80,25 @@ TEST(ColorMarksTest, OnlyColourMarksBecomeStyling) {
   for (const auto& [text, styled] : cases) EXPECT_EQ(ColorMarks::toStyledText(text), styled);
 }
 
+TEST(ColorMarksTest, ColoursAreReadAsHtmlWritesThem) {
+  const std::pair<QString, QString> cases[] = {
+      {"#F00", "#ffff0000"},
+      {"#0F08", "#8800ff00"},
+      {"#00FF00", "#ff00ff00"},
+      {"#0000FF80", "#800000ff"},
+      {"Teal", "#ff008080"},
+      {"#12345", ""},
+      {"#123456789", ""},
+      {"00FF00", ""},
+      {"#00FF00 ", ""},
+      {"nocolour", ""},
+      {"", ""},
+  };
+  for (const auto& [code, argb] : cases) {
+    const QColor color = HtmlColor(code);
+    EXPECT_EQ(color.isValid() ? color.name(QColor::HexArgb) : QString(), argb) << code.toStdString();
+  }
+  EXPECT_EQ(ColorMarks::toStyledText("<color=#F008>x</color>"), R"(<font color="#88ff0000">x</font>)");
+}
+
 }  // namespace

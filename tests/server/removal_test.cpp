@@ -12,6 +12,14 @@ class RemovalTest : public ServerTest {
     sender.Send(WRITE_PT_COMMAND(0, command + "," + name));
   }
 
+  // Ann, who shoves, and Bob, who folds, sit down side by side.
+  void SeatAnnAndBob() {
+    ann_.strategy = TestClient::Shove;
+    bob_.strategy = TestClient::Fold;
+    ann_.Enter(kFriendsRoom, 10'000, 0);
+    bob_.Enter(kFriendsRoom, 10'000, 1);
+  }
+
   TestClient operator_{server_, "operator", "operator1234"};
   TestClient ann_{server_, "wopilo01"};
   TestClient bob_{server_, "wopilo02"};
@@ -37,10 +45,7 @@ TEST_F(RemovalTest, OnlyAnOperatorEndsAConnection) {
 
 TEST_F(RemovalTest, APlayerWhoIsPutOutStillWinsTheRunningHandAndCannotStay) {
   const Money wallet = ann_.account->money;
-  ann_.strategy = TestClient::Shove;
-  bob_.strategy = TestClient::Fold;
-  ann_.Enter(kFriendsRoom, 10'000, 0);
-  bob_.Enter(kFriendsRoom, 10'000, 1);
+  SeatAnnAndBob();
   operator_.Enter(kFriendsRoom, 10'000, kNoSeat);
   ASSERT_TRUE(RunUntilNext(ann_, PT_HM_CARD_GIVE));
 
@@ -54,10 +59,7 @@ TEST_F(RemovalTest, APlayerWhoIsPutOutStillWinsTheRunningHandAndCannotStay) {
 
 TEST_F(RemovalTest, EndingAConnectionWaitsForTheRunningHand) {
   const Money wallet = ann_.account->money;
-  ann_.strategy = TestClient::Shove;
-  bob_.strategy = TestClient::Fold;
-  ann_.Enter(kFriendsRoom, 10'000, 0);
-  bob_.Enter(kFriendsRoom, 10'000, 1);
+  SeatAnnAndBob();
   ASSERT_TRUE(RunUntilNext(ann_, PT_HM_CARD_GIVE));
 
   Order(operator_, "force_out", ann_.account->nick);

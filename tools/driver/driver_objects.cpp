@@ -42,7 +42,7 @@ void CollectTexts(QQuickItem& item, QList<Driver::ShownText>& texts) {
   if (!item.isVisible() || item.opacity() == 0) return;
   const SceneObject object(&item);
   // A RichLabel is listed with its colour marks, not with the styled text made of them.
-  const bool isRich = QByteArray(item.metaObject()->className()).startsWith("RichLabel");
+  const bool isRich = object.IsRichLabel();
   if (isRich || item.inherits("QQuickText") || object.IsTextField()) {
     const auto text = object.Get<QString>(object.Has("displayText") ? "displayText" : "text");
     if (!text.isEmpty()) texts.append({object.Path(), text});

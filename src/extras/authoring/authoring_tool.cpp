@@ -4,14 +4,6 @@
 #include <QQuickItem>
 #include <QSaveFile>
 
-namespace {
-
-bool IsRichLabel(const QObject* object) {
-  return object && QByteArray(object->metaObject()->className()).startsWith("RichLabel");
-}
-
-}  // namespace
-
 QList<SceneObject> AuthoringTool::Every(const std::function<bool(const SceneObject&)>& wanted) const {
   QList<SceneObject> objects = Scene().Descendants();
   objects.removeIf([&](const SceneObject& object) { return object == Object() || !wanted(object); });
@@ -24,13 +16,11 @@ QList<SceneObject> AuthoringTool::EveryOfClass(const char* className) const {
 
 QList<SceneObject> AuthoringTool::PlainTexts() const {
   return Every([](const SceneObject& object) {
-    return object.Raw()->inherits("QQuickText") && !IsRichLabel(object.Item()->parentItem());
+    return object.Raw()->inherits("QQuickText") && !SceneObject(object.Item()->parentItem()).IsRichLabel();
   });
 }
 
-QList<SceneObject> AuthoringTool::RichTexts() const {
-  return Every([](const SceneObject& object) { return IsRichLabel(object.Raw()); });
-}
+QList<SceneObject> AuthoringTool::RichTexts() const { return Every(&SceneObject::IsRichLabel); }
 
 bool AuthoringTool::Write(const QString& file, const QByteArray& content) const {
   const QString path = QDir(folder).filePath(file);

@@ -1,5 +1,6 @@
 #include "lobby/rooms/room_board.h"
 
+#include "platform/color_marks.h"
 #include "shell/language/multi_language.h"
 #include "shell/state/game_setting.h"
 #include "shell/state/my_info.h"
@@ -47,11 +48,7 @@ QString RoomBoard::GetTitle() const {
 }
 
 QColor RoomBoard::GetTitleColor() const {
-  QString code = datas.value(RoomField::kTitleColor);
-  // HTML writes the opacity last, Qt first.
-  if (code.startsWith('#') && code.size() == qsizetype{sizeof "#RRGGBBAA" - 1})
-    code = "#" + code.right(2) + code.mid(1, 6);
-  const QColor color = QColor::fromString(code);
+  const QColor color = HtmlColor(datas.value(RoomField::kTitleColor));
   return color.isValid() ? color : Qt::white;
 }
 

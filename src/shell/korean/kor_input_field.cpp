@@ -6,8 +6,8 @@
 
 namespace {
 
-void ConvertBelow(const SceneObject& root) {
-  for (const SceneObject& object : root.Descendants()) {
+void ConvertFields(const QList<SceneObject>& objects) {
+  for (const SceneObject& object : objects) {
     if (!object.IsTextField() || object.Name().contains('_') || object.GetComponent<WebGLKorInputField>())
       continue;
     (new WebGLKorInputField)->AttachTo(object);
@@ -35,7 +35,7 @@ void WebGLKorInputField::OpenDialog() const {
 }
 
 void InputToGLInput::SetUp() {
-  if (Device::IsBrowser()) connect(&Stage::Instance(), &Stage::instantiated, this, ConvertBelow);
+  if (Device::IsBrowser()) connect(&Stage::Instance(), &Stage::instantiated, this, ConvertFields);
 }
 
-void InputToGLInput::Convert() { ConvertBelow(Stage::Instance().Root()); }
+void InputToGLInput::Convert() { ConvertFields(Stage::Instance().Root().Descendants()); }

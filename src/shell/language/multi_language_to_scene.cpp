@@ -20,8 +20,8 @@ QString KeyOf(const QString& text) {
 
 void MultiLanguageToScene::SetUp() {
   ReadTable();
-  connect(&Stage::Instance(), &Stage::instantiated, this, [this](const SceneObject& object) {
-    if (IsActive() && WWWLocated::IsMongolian()) TranslateBelow(object);
+  connect(&Stage::Instance(), &Stage::instantiated, this, [this](const QList<SceneObject>& made) {
+    if (IsActive() && WWWLocated::IsMongolian()) Translate(made);
   });
 }
 
@@ -43,12 +43,11 @@ void MultiLanguageToScene::ReadTable() {
 }
 
 void MultiLanguageToScene::SetAllTextTransfer(bool koreanpass) {
-  if (!koreanpass || WWWLocated::LanguageToIndex() != 0) TranslateBelow(Object());
+  if (!koreanpass || WWWLocated::LanguageToIndex() != 0) Translate(QList{Object()} + Object().Descendants());
 }
 
-void MultiLanguageToScene::TranslateBelow(const SceneObject& root) const {
-  // Controls come before the labels inside them, which follow by their bindings.
-  for (const SceneObject& object : QList{root} + root.Descendants()) {
+void MultiLanguageToScene::Translate(const QList<SceneObject>& objects) const {
+  for (const SceneObject& object : objects) {
     const char* const property = object.IsTextField() ? "placeholderText" : "text";
     if (!object.Has(property)) continue;
     const auto text = object.Get<QString>(property);

@@ -26,7 +26,8 @@ class MultiLanguageToScene : public Component {
 
  private:
   void ReadTable();
-  void TranslateBelow(const SceneObject& root) const;
+  // Controls come before the labels inside them, which follow by their bindings.
+  void Translate(const QList<SceneObject>& objects) const;
 
   QHash<QString, QString> translations_;
 };

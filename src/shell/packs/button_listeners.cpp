@@ -19,8 +19,8 @@ void ButtonAudioClip::SetUp() {
   connect(&Stage::Instance(), &Stage::instantiated, this, &ButtonAudioClip::GiveSounds);
 }
 
-void ButtonAudioClip::GiveSounds(const SceneObject& root) const {
-  for (const SceneObject& object : root.Descendants() + QList{root}) {
+void ButtonAudioClip::GiveSounds(const QList<SceneObject>& objects) const {
+  for (const SceneObject& object : objects) {
     if (!object.IsButton() || object.GetComponent<KeyButtonListener>()) continue;
     const std::optional<int> number =
         ParseIndex(object.Name().section('_', 1, 1), static_cast<int>(clickClip.size()));

@@ -15,7 +15,7 @@ class ButtonAudioClip : public Component {
   void SetUp() override;
 
  private:
-  void GiveSounds(const SceneObject& root) const;
+  void GiveSounds(const QList<SceneObject>& objects) const;
 };
 
 // Plays `clip` when its button is pressed.

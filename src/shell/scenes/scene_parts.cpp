@@ -3,11 +3,6 @@
 #include "platform/stage.h"
 #include "shell/state/game_setting.h"
 
-void FullScreenDlg::Show(bool full, bool window) {
-  At("Full").SetActive(full);
-  At("Window").SetActive(window);
-}
-
 void DontDestroy::Start() { Object().SetParent(Stage::Instance().Kept()); }
 
 void WebglDirectSetting::Start() {

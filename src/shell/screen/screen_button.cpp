@@ -1,6 +1,6 @@
 #include "shell/screen/screen_button.h"
 
-#include "shell/scenes/scene_parts.h"
+#include "shell/screen/full_screen_dlg.h"
 
 void ScreenButton::SetUp() { Show(FullScreenHost::current && FullScreenHost::current->IsFullScreen()); }
 
