@@ -240,4 +240,30 @@ TEST_F(CashierTest, ConversionRecoversFromEveryAnswer) {
   }
 }
 
+TEST_F(CashierTest, ConversionTakesOnlyTheAnswerToItsOwnCommand) {
+  Open("PressPointChange");
+  server::Session& session = *Server().SessionOf(Demo());
+  server::Account* const account = std::exchange(session.account, nullptr);
+  Sent();
+  for (const char* coins : {"m2c", "c2m"}) driver->Call("PointChange.PressChange", {coins});
+  ConvertToPoints("100");
+  Step(0.2);
+  session.account = account;
+  EXPECT_EQ(SentWithId(PT_HTTP_REQ).size(), 1);
+
+  Receive(WRITE_PT_HTTP_ANS("ChangeCoinMoney", "1,2"));
+  Step(0.2);
+  ExpectAlert("");
+  ExpectMoney(5'000'000);
+  ConvertToPoints("100");
+  ExpectAlert("잠시 기다려 주세요.");
+
+  Receive(WRITE_PT_HTTP_ANS("ChangePointMoney", "-1"));
+  ExpectAlert("에러가 발생");
+  ConvertToPoints("100");
+  Step(0.5);
+  ExpectAlert("성공적으로");
+  ExpectMoney(5'000'000 - 100);
+}
+
 }  // namespace

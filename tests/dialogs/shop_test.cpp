@@ -1,7 +1,10 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <thread>
 
 #include "dialogs/money_test.h"
 #include "dialogs/shop/ads.h"
+#include "dialogs/shop/purchase_store.h"
 #include "dialogs/shop/shop_dlg.h"
 #include "platform/services/stand_in_store.h"
 #include "shell/scenes/scene_mgr.h"
@@ -214,6 +217,24 @@ TEST_F(ShopTest, AmountInAMongolianAlertIsNotTakenForAnotherMessage) {
   driver->Call("ShopDlg.CompletedAdsView");
   Step(0.5);
   ExpectAlert("1000 урамшууллын зоос орлоо.");
+}
+
+// A receipt holds the order as a JSON text inside a JSON text.
+TEST(PurchaseToken, IsTheOrdersOwnOrEmpty) {
+  const auto text = [](const QJsonObject& object) {
+    return QString(QJsonDocument(object).toJson(QJsonDocument::Compact));
+  };
+  const QString order = text({{"orderId", "GPA.1"}, {"purchaseToken", "token-1"}});
+  const std::pair<QString, QString> receipts[] = {
+      {text({{"Payload", text({{"json", order}})}}), "token-1"},
+      {text({{"Payload", text({{"signature", "s"}})}}), ""},
+      {text({{"Payload", order}}), ""},
+      {text({{"json", order}}), ""},
+      {"not json", ""},
+  };
+  for (const auto& [receipt, token] : receipts)
+    EXPECT_EQ(PurchaseStore::GetPurchaseToken({"order-1", "gold_1", receipt}), token)
+        << receipt.toStdString();
 }
 
 }  // namespace
