@@ -147,6 +147,30 @@ TEST_F(CashierTest, ExchangeOpeningExplainsWhyNot) {
   EXPECT_EQ(TakeAlert(), Server().WebRoot() + "OutcomPage.aspx HTTP error 503");
 }
 
+TEST_F(CashierTest, TheExchangePasswordDoesNotOutlastAVisit) {
+  FillExchange();
+  Click("OutcomeDlg.outcomButton");
+  Step(0.5);
+  ExpectAlert("환전신청이 완료됐습니다.");
+  Open("PressOutcomeDlg");
+  EXPECT_EQ(Text("OutcomeDlg.passInput"), "");
+
+  struct Visit {
+    QString dialog;
+    QString opening;
+    std::function<void()> fill;
+  };
+  const Visit visits[] = {{"OutcomeDlg", "PressOutcomeDlg", [&] { FillExchange(); }},
+                          {"GiftToDlg", "PressGiftTo", [&] { FillGift(); }}};
+  for (const auto& [dialog, opening, fill] : visits) {
+    fill();
+    driver->Call(dialog + ".WindowClose");
+    Step(0.5);
+    Open(opening);
+    EXPECT_EQ(Text(dialog + ".passInput"), "") << dialog.toStdString();
+  }
+}
+
 TEST_F(CashierTest, GiftRecoversFromEveryReply) {
   GiveMoney(kBeyond32Bits);
   const QList<BadReply> codes = {{"-1", "환전 비밀번호가 다릅니다."},
