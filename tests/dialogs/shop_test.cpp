@@ -143,6 +143,7 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   const auto report = [store = FindComponent<Store>()] {
     emit store->purchased({"order-1", "gold_1", "not json"});
     emit store->purchased({"order-2", "unknown", "{}"});
+    emit store->purchased({"", "gold_2", "{}"});
   };
   for (int round = 0; round < 2; ++round) {
     std::thread(report).join();
