@@ -14,6 +14,7 @@ namespace {
 
 constexpr server::Money kStartMoney = 5'000'000;
 constexpr server::Money kSmallPack = 100'000;
+constexpr int kSmallPackPrice = 1'100;
 constexpr char kCreditPage[] = "InappLog.aspx";
 constexpr char kFreeCoinPage[] = "Secret/FreeCharge.aspx";
 constexpr char kHeld[] = "보류 중";
@@ -145,6 +146,7 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
     emit store->purchased({"order-2", "unknown", "{}"});
     emit store->purchased({"", "gold_2", "{}"});
   };
+  const int chargedBefore = MyInfo::Instance()->chargeAmount;
   for (int round = 0; round < 2; ++round) {
     std::thread(report).join();
     EXPECT_FALSE(IsBusy());
@@ -153,6 +155,7 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   }
   EXPECT_EQ(Calls(kCreditPage), 1);
   ExpectMoney(kStartMoney + kSmallPack);
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, chargedBefore + kSmallPackPrice);
 }
 
 TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsPurchases) {
