@@ -147,6 +147,30 @@ TEST_F(CashierTest, ExchangeOpeningExplainsWhyNot) {
   EXPECT_EQ(TakeAlert(), Server().WebRoot() + "OutcomPage.aspx HTTP error 503");
 }
 
+TEST_F(CashierTest, TheExchangePasswordDoesNotOutlastAVisit) {
+  FillExchange();
+  Click("OutcomeDlg.outcomButton");
+  Step(0.5);
+  ExpectAlert("환전신청이 완료됐습니다.");
+  Open("PressOutcomeDlg");
+  EXPECT_EQ(Text("OutcomeDlg.passInput"), "");
+
+  struct Visit {
+    QString dialog;
+    QString opening;
+    std::function<void()> fill;
+  };
+  const Visit visits[] = {{"OutcomeDlg", "PressOutcomeDlg", [&] { FillExchange(); }},
+                          {"GiftToDlg", "PressGiftTo", [&] { FillGift(); }}};
+  for (const auto& [dialog, opening, fill] : visits) {
+    fill();
+    driver->Call(dialog + ".WindowClose");
+    Step(0.5);
+    Open(opening);
+    EXPECT_EQ(Text(dialog + ".passInput"), "") << dialog.toStdString();
+  }
+}
+
 TEST_F(CashierTest, GiftRecoversFromEveryReply) {
   GiveMoney(kBeyond32Bits);
   const QList<BadReply> codes = {{"-1", "환전 비밀번호가 다릅니다."},
@@ -238,6 +262,32 @@ TEST_F(CashierTest, ConversionRecoversFromEveryAnswer) {
     ExpectAlert("성공적으로");
     ExpectMoney(before - 100);
   }
+}
+
+TEST_F(CashierTest, ConversionTakesOnlyTheAnswerToItsOwnCommand) {
+  Open("PressPointChange");
+  server::Session& session = *Server().SessionOf(Demo());
+  server::Account* const account = std::exchange(session.account, nullptr);
+  Sent();
+  for (const char* coins : {"m2c", "c2m"}) driver->Call("PointChange.PressChange", {coins});
+  ConvertToPoints("100");
+  Step(0.2);
+  session.account = account;
+  EXPECT_EQ(SentWithId(PT_HTTP_REQ).size(), 1);
+
+  Receive(WRITE_PT_HTTP_ANS("ChangeCoinMoney", "1,2"));
+  Step(0.2);
+  ExpectAlert("");
+  ExpectMoney(5'000'000);
+  ConvertToPoints("100");
+  ExpectAlert("잠시 기다려 주세요.");
+
+  Receive(WRITE_PT_HTTP_ANS("ChangePointMoney", "-1"));
+  ExpectAlert("에러가 발생");
+  ConvertToPoints("100");
+  Step(0.5);
+  ExpectAlert("성공적으로");
+  ExpectMoney(5'000'000 - 100);
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST_F(RankingsTest, TabsAndPagesAskForTheirLists) {
   Press("HallOfFameDlg.monthPage/DropdownYear/List/0");
   Press("HallOfFameDlg.monthPage/ButtonFind");
   EXPECT_TRUE(TakeCalls(page).last().endsWith(QString::number(today.year() - 1)));
+
+  // Opened again, the dialog shows the winners, and reads them only when another list was left behind.
+  for (const QStringList& calls : {QStringList{"page=3&what=0"}, QStringList{}}) {
+    Call("HallOfFameDlg.WindowClose");
+    Press("LobbyMain/Dock/HallOfFame");
+    EXPECT_EQ(TakeCalls(page), calls);
+    EXPECT_TRUE(Visible("HallOfFameDlg.winnerRoot"));
+    EXPECT_FALSE(Visible("HallOfFameDlg.monthRoot") || Visible("HallOfFameDlg.monthPage"));
+  }
 }
 
 TEST_F(RankingsTest, AWinnerOpensTheRankingOfThatTournament) {

@@ -1,7 +1,10 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <thread>
 
 #include "dialogs/money_test.h"
 #include "dialogs/shop/ads.h"
+#include "dialogs/shop/purchase_store.h"
 #include "dialogs/shop/shop_dlg.h"
 #include "platform/services/stand_in_store.h"
 #include "shell/scenes/scene_mgr.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr server::Money kStartMoney = 5'000'000;
 constexpr server::Money kSmallPack = 100'000;
+constexpr int kSmallPackPrice = 1'100;
 constexpr char kCreditPage[] = "InappLog.aspx";
 constexpr char kFreeCoinPage[] = "Secret/FreeCharge.aspx";
 constexpr char kHeld[] = "보류 중";
@@ -140,7 +144,9 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   const auto report = [store = FindComponent<Store>()] {
     emit store->purchased({"order-1", "gold_1", "not json"});
     emit store->purchased({"order-2", "unknown", "{}"});
+    emit store->purchased({"", "gold_2", "{}"});
   };
+  const int chargedBefore = MyInfo::Instance()->chargeAmount;
   for (int round = 0; round < 2; ++round) {
     std::thread(report).join();
     EXPECT_FALSE(IsBusy());
@@ -149,6 +155,7 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   }
   EXPECT_EQ(Calls(kCreditPage), 1);
   ExpectMoney(kStartMoney + kSmallPack);
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, chargedBefore + kSmallPackPrice);
 }
 
 TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsPurchases) {
@@ -214,6 +221,24 @@ TEST_F(ShopTest, AmountInAMongolianAlertIsNotTakenForAnotherMessage) {
   driver->Call("ShopDlg.CompletedAdsView");
   Step(0.5);
   ExpectAlert("1000 урамшууллын зоос орлоо.");
+}
+
+// A receipt holds the order as a JSON text inside a JSON text.
+TEST(PurchaseToken, IsTheOrdersOwnOrEmpty) {
+  const auto text = [](const QJsonObject& object) {
+    return QString(QJsonDocument(object).toJson(QJsonDocument::Compact));
+  };
+  const QString order = text({{"orderId", "GPA.1"}, {"purchaseToken", "token-1"}});
+  const std::pair<QString, QString> receipts[] = {
+      {text({{"Payload", text({{"json", order}})}}), "token-1"},
+      {text({{"Payload", text({{"signature", "s"}})}}), ""},
+      {text({{"Payload", order}}), ""},
+      {text({{"json", order}}), ""},
+      {"not json", ""},
+  };
+  for (const auto& [receipt, token] : receipts)
+    EXPECT_EQ(PurchaseStore::GetPurchaseToken({"order-1", "gold_1", receipt}), token)
+        << receipt.toStdString();
 }
 
 }  // namespace

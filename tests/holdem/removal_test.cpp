@@ -67,6 +67,18 @@ TEST_F(Removal, AnOperatorRemovesAPlayerByName) {
     EXPECT_FALSE(Visible(QString(dialog) + "/Panel"));
   }
   EXPECT_EQ(TakeAlert(), "명령을 전송했습니다.");
+
+  // Another of the lobby's dialogs takes their place, and the keys open them again afterwards.
+  for (int round = 0; round < 2; ++round) {
+    PressKey("F2");
+    PressKey("F10");
+    EXPECT_TRUE(Visible("LobbyOutUserDlg/Panel") && Visible("ForceOutUserDlg/Panel"));
+    driver->Call("LobbyMain.PressSetupDlg");
+    Step(0.3);
+    EXPECT_FALSE(Visible("LobbyOutUserDlg/Panel") || Visible("ForceOutUserDlg/Panel"));
+    driver->Call("WindowSetup.WindowClose");
+    Step(0.3);
+  }
 }
 
 TEST_F(Removal, AnOperatorPicksASeatedPlayerOnTheDesktop) {

@@ -47,6 +47,8 @@ QString KindText(QString kind) {
 void GiftToDlg::WindowOpen(GameSlot* gameslot) {
   gameSlot_ = gameslot;
   DialogBase::WindowOpen();
+  // As in the exchange dialog, the password does not outlast a visit.
+  passInput.SetText({});
   ShowMoney();
   GoGiftLog();
 }

@@ -44,9 +44,12 @@ double& Balance(bool casino) { return casino ? MainSlot().casinoMoney : MainSlot
 
 QString OutcomeDlg::MD5HashFunc(const QString& str) { return AsciiMd5(str); }
 
+// The exchange password is typed afresh for each visit, so that nobody who picks the device up later finds it
+// filled in.
 void OutcomeDlg::WindowOpen() {
   DialogBase::WindowOpen();
   outMoneyInput.SetText({});
+  passInput.SetText({});
   StartRoutine(ReadOnOpening());
 }
 
@@ -123,6 +126,7 @@ Routine OutcomeDlg::Send(qint64 amount) {
     ReadBalancesIfInDoubt(reply);
   }
   outMoneyInput.SetText({});
+  passInput.SetText({});
   WindowClose();
 }
 

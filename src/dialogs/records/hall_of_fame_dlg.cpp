@@ -51,10 +51,12 @@ void HallOfFameDlg::FillDropDowns() const {
   OfferNumbers(monthPage["DropdownMonth"], 1, kMonths, today.month());
 }
 
+// Opening returns to the winners. Their list is read again only when another list was left on the screen,
+// which would otherwise show under the winners' tab and page buttons.
 void HallOfFameDlg::WindowOpen() {
   if (IsOpen()) return;
   DialogBase::WindowOpen();
-  what = kWinners;
+  if (std::exchange(what, kWinners) != kWinners) Load(kWinners);
   monthPage.SetActive(false);
 }
 

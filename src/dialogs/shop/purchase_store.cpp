@@ -61,8 +61,8 @@ void PurchaseStore::ProcessPurchase(const Store::Purchase& args) {
 
   QString token = GetPurchaseToken(args);
   if (token.isEmpty()) token = args.transactionId;
-  // The login's figure knows nothing of purchases made since.
-  if (CreditRecord(token).GetState() == CreditRecord::State::New) {
+  // The login's figure knows nothing of purchases made since. One without a token is not credited (ShopDlg).
+  if (!token.isEmpty() && CreditRecord(token).GetState() == CreditRecord::State::New) {
     MyInfo::Instance()->chargeAmount += prices.value(index);
   }
 

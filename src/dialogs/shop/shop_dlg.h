@@ -29,7 +29,7 @@ class ShopDlg : public Component {
   Q_INVOKABLE void PressChargeGold(int n) { PressProduct(n); }
   Q_INVOKABLE void PressTicket(int n);
   // Queues the credit of a purchase; `what` is its product index. A token is credited once, however often it
-  // is reported. The back end takes no receipt.
+  // is reported, and a purchase without one is not. The back end takes no receipt.
   Q_INVOKABLE void CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& receipt,
                                     int what);
   // Asks once more for the credits that are in doubt, after a warning. Only the user starts this.

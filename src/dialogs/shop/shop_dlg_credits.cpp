@@ -2,7 +2,6 @@
 
 #include "dialogs/cashier/money_replies.h"
 #include "dialogs/shop/shop_dlg.h"
-#include "platform/device.h"
 #include "shell/language/multi_language.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
@@ -28,7 +27,13 @@ QString ShopDlg::MD5HashFunc(const QString& str) { return AsciiMd5(str); }
 
 void ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const QString& /*receipt*/,
                                int what) {
-  const Credit credit{CreditRecord(ptoken.isEmpty() ? Device::RandomId() : ptoken), pid, what};
+  // Without a token the purchase could not be told from its next report, and would be credited each time. The
+  // store keeps it uncompleted.
+  if (ptoken.isEmpty()) {
+    Log::Warning("A purchase of " + pid + " came without a token");
+    return Alert(kHeldText);
+  }
+  const Credit credit{CreditRecord(ptoken), pid, what};
   if (credit.record.IsAnotherUsers() || queue_.contains(credit) || held_.contains(credit)) return;
 
   switch (credit.record.GetState()) {

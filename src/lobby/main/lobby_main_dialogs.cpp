@@ -10,6 +10,7 @@
 #include "dialogs/records/hall_of_fame_dlg.h"
 #include "dialogs/records/my_children_dlg.h"
 #include "dialogs/removal/force_out_user_dlg.h"
+#include "dialogs/removal/lobby_out_user_dlg.h"
 #include "dialogs/shop/my_receipt_dlg.h"
 #include "dialogs/shop/shop_dlg.h"
 #include "link/channels.h"
@@ -36,8 +37,10 @@ void OpenNoticeLists(bool events) {
 
 }  // namespace
 
+// The operator's dialogs close first. Their holder stays, for it watches the keys that open them.
 void LobbyMain::OpenDialog(DialogSelect dlg) {
-  Object().Find("Dialogs/Admin").SetActive(false);
+  for (auto* removal : FindComponents<ForceOutUserDlg>(Among::All)) removal->PressClose();
+  for (auto* removal : FindComponents<LobbyOutUserDlg>(Among::All)) removal->PressClose();
   switch (dlg) {
     case DialogSelect::None:
       return;
