@@ -90,9 +90,10 @@ Seat {
     SeatSwitch {
         id: awayBox
         objectName: "TogglePresent"
-        // In landscape the chat line has the bottom edge.
-        x: seat.portrait ? -492 : -872
-        y: seat.portrait ? 28 : -62
+        // In landscape the chat line has the bottom edge. In portrait it goes under the avatar, as beside it
+        // the seat, which grows by 14 % on turn, would push it off the narrowest screens.
+        x: seat.portrait ? -468 : -872
+        y: seat.portrait ? 118 : -62
         width: 220
         text: "자리비움"
         font.pixelSize: Theme.smallText

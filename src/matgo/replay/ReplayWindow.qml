@@ -104,11 +104,13 @@ Item {
             Scrim {}
             TableWindow {
                 objectName: ""
-                height: 360
+                // Room for a third line, which the Mongolian note takes.
+                height: Math.max(360, note.implicitHeight + 250)
                 title: "기보 저장"
                 visible: true
 
                 Paragraph {
+                    id: note
                     anchors { fill: parent; margins: Theme.padding; topMargin: 90; bottomMargin: 140 }
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
