@@ -90,11 +90,11 @@ Seat {
     SeatSwitch {
         id: awayBox
         objectName: "TogglePresent"
-        // In landscape the chat line has the bottom edge. In portrait it goes under the avatar, as beside it
-        // the seat, which grows by 14 % on turn, would push it off the narrowest screens.
+        // In landscape the chat line has the bottom edge. In portrait the betting panel lies close below, and
+        // the seat grows by 14 % on turn, so the switch is kept narrow to stay on the narrowest screens.
         x: seat.portrait ? -468 : -872
-        y: seat.portrait ? 118 : -62
-        width: 220
+        y: seat.portrait ? 28 : -62
+        width: seat.portrait ? 196 : 220
         text: "자리비움"
         font.pixelSize: Theme.smallText
         onCheckedChanged: away.OnValueChanged()
