@@ -115,4 +115,28 @@ TEST_F(AlertTexts, HaveAMongolianRow) {
   EXPECT_GT(checked, 0);
 }
 
+// A Latin letter standing in for a Cyrillic one, such as v for ү, reads as a misprint.
+using MongolianTexts = SceneTest;
+
+TEST_F(MongolianTexts, AreCyrillicWithinEachWord) {
+  static const QRegularExpression kMixed(R"((?=\w*\p{Cyrillic})(?=\w*[A-Za-z])\w+)",
+                                         QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression kEscape(R"(\\[nrt])");
+  const QDir root(QFileInfo(Config("local")).dir().filePath(".."));
+  int read = 0;
+  for (const auto& [folder, pattern] :
+       {std::pair("assets/text/Language", "*.txt"), std::pair("src", "*.cpp")}) {
+    for (QDirIterator files(root.filePath(folder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+      QFile file(files.next());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      for (const QRegularExpressionMatch& word :
+           kMixed.globalMatch(QString::fromUtf8(file.readAll()).remove(kEscape)))
+        ADD_FAILURE() << file.fileName().toStdString() << ": " << word.captured().toStdString();
+      ++read;
+    }
+  }
+  EXPECT_GT(read, 0);
+}
+
 }  // namespace
