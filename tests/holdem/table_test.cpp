@@ -136,12 +136,29 @@ TEST_F(Table, ASeatThatFoldsDuringTheDealIsLeftWithoutCards) {
   EXPECT_TRUE(Seat(1).cardBackObj.IsActive());
 }
 
-TEST_F(Table, TheChatLineLeavesTheSitOutSwitchFree) {
-  OpenTable();
+class SitOutSwitch : public Table, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// The switch grows with the user's seat on turn, and still the chat line and the screen's edge leave it free.
+TEST_P(SitOutSwitch, CanBeClickedFromEndToEnd) {
+  const auto& [orientation, window] = GetParam();
+  OpenTable(
+      6, HoldemType::Normal,
+      {"--set", QString("GameSetting.orientation=") + orientation, "--set", QString("window=") + window});
   Deal();
-  for (const qreal across : {0.05, 0.5, 0.95}) driver->Click(At("LnAway.awayToggle"), {across, 0.9});
+  Seat(kOwnSeat).SetSequence(true);
+  Step(1);
+  for (const qreal across : {0.02, 0.5, 0.98}) driver->Click(At("LnAway.awayToggle"), {across, 0.9});
   EXPECT_EQ(SentWithId(PT_HM_GAME_AWAY).size(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SitOutSwitch,
+                         testing::Values(std::pair("Landscape", "1024x768"),
+                                         std::pair("Landscape", "1200x540"), std::pair("Potrait", "540x1200"),
+                                         std::pair("Potrait", "768x1024")),
+                         [](const auto& shape) {
+                           return std::string(shape.param.first) + "_" +
+                                  QString(shape.param.second).replace('x', '_').toStdString();
+                         });
 
 TEST_F(Table, ArrivingMidHandShowsBacksTheBoardThePotAndTheButton) {
   OpenTable();

@@ -77,6 +77,6 @@ bool ChatCtrl::Say(const QString& text) const {
 
 void ChatCtrl::ShowSwitch(const char* mongolianOffLabel) const {
   chatButtonText.SetText(chat ? InLanguage("채팅끄기", mongolianOffLabel)
-                              : InLanguage("채팅켜기", "Час асаах"));
+                              : InLanguage("채팅켜기", "Чат асаах"));
   chatPanel.SetActive(chat);
 }

@@ -90,10 +90,11 @@ Seat {
     SeatSwitch {
         id: awayBox
         objectName: "TogglePresent"
-        // In landscape the chat line has the bottom edge.
-        x: seat.portrait ? -492 : -872
+        // In landscape the chat line has the bottom edge. In portrait the betting panel lies close below, and
+        // the seat grows by 14 % on turn, so the switch is kept narrow to stay on the narrowest screens.
+        x: seat.portrait ? -468 : -872
         y: seat.portrait ? 28 : -62
-        width: 220
+        width: seat.portrait ? 196 : 220
         text: "자리비움"
         font.pixelSize: Theme.smallText
         onCheckedChanged: away.OnValueChanged()

@@ -24,7 +24,7 @@ QString Colored(const QString& color, const QString& text) {
 }
 
 QString WithLocalUnits(QString line) {
-  return WWWLocated::IsMongolian() ? line.replace("위", "байр").replace("명", "хvн") : line;
+  return WWWLocated::IsMongolian() ? line.replace("위", "байр").replace("명", "хүн") : line;
 }
 
 }  // namespace

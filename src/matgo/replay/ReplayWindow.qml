@@ -27,7 +27,8 @@ Item {
         height: (lines + 1) * 120 - 8
 
         PileSet { area: Qt.rect(0, seat.own ? 0 : 120, seat.width, seat.lines * 120 - 8); lines: seat.lines }
-        Pile { id: hand; anchors.horizontalCenter: parent.horizontalCenter; y: seat.own ? seat.height - height : 0; width: 530; height: 112; rowNames: ["My"] }
+        // Upright there is room for a ten-card hand whose cards do not hide each other's months.
+        Pile { id: hand; anchors.horizontalCenter: parent.horizontalCenter; y: seat.own ? seat.height - height : 0; width: Theme.portrait ? 700 : 530; height: 112; rowNames: ["My"] }
         BoldLabel { id: label; anchors { right: hand.left; rightMargin: 12; verticalCenter: hand.verticalCenter } width: 170; color: MatgoTheme.matText }
     }
     component StepButton: Button {
@@ -104,11 +105,13 @@ Item {
             Scrim {}
             TableWindow {
                 objectName: ""
-                height: 360
+                // Room for a third line, which the Mongolian note takes.
+                height: Math.max(360, note.implicitHeight + 250)
                 title: "기보 저장"
                 visible: true
 
                 Paragraph {
+                    id: note
                     anchors { fill: parent; margins: Theme.padding; topMargin: 90; bottomMargin: 140 }
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -56,17 +56,19 @@ Area {
 
         NumberAnimation on opacity { running: panel.visible; from: 0; to: 1; duration: 250 }
 
+        // The badge grows to its word, which is longer in Mongolian, and the caption gives way.
         Rectangle {
+            id: badge
             x: 14
             y: 10
-            width: 116
+            width: Math.max(116, badgeLabel.implicitWidth + 24)
             height: 42
             radius: 21
             color: Theme.red
 
-            BoldLabel { anchors { fill: parent; leftMargin: 8; rightMargin: 8 } text: "미션"; font.pixelSize: Theme.smallText }
+            BoldLabel { id: badgeLabel; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } text: "미션"; font.pixelSize: Theme.smallText }
         }
-        Picture { id: caption; objectName: "Content"; x: 140; y: -4; width: 280; height: 70 }
+        Picture { id: caption; objectName: "Content"; x: badge.x + badge.width + 10; y: -4; width: mission.width - x - 10; height: 70 }
         Row {
             objectName: "Cards"
             x: 14
