@@ -6,6 +6,7 @@
 
 #include "app/journey.h"
 #include "platform/stage.h"
+#include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kHoursAway = 7;
 constexpr int kHoursInADay = 24;
 constexpr int kSecondsPerHour = 3600;
+// Above the smallest monthly limit and below the widest.
+constexpr server::Money kChargedThisMonth = 550'000;
 const QString kChosenHours = "SelfCareDlg/Panel/Day/0";
 const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
 const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
@@ -90,7 +93,7 @@ class Restart : public Journey {
   const QDateTime firstStart_ = QDateTime::currentDateTime();
 };
 
-TEST_F(Restart, ALimitChosenInTheDialogHoldsAfterTheExitUntilTheDaysWindowEnds) {
+TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
   const bool chosen = InAProcessOfItsOwn([this] {
     Start(0);
     SignInWith("demo", "demo1234");
@@ -104,9 +107,11 @@ TEST_F(Restart, ALimitChosenInTheDialogHoldsAfterTheExitUntilTheDaysWindowEnds) 
   });
   ASSERT_TRUE(chosen);
 
-  // Back after more than the chosen hours: the first sign-in of the day still counts.
+  // Back after more than the chosen hours: the first sign-in of the day still counts, and so do the month's
+  // charges.
   const bool held = InAProcessOfItsOwn([this] {
     Start(kHoursAway);
+    Server().accounts.FindById("demo")->charged = kChargedThisMonth;
     SignIn();
     EXPECT_EQ(TakeAlert(), kRefusal);
     ClosePopup();
@@ -114,6 +119,9 @@ TEST_F(Restart, ALimitChosenInTheDialogHoldsAfterTheExitUntilTheDaysWindowEnds) 
     OpenLimits();
     EXPECT_TRUE(At(kChosenHours).Get<bool>("checked"));
     EXPECT_TRUE(At(kChosenCharge).Get<bool>("checked"));
+    Press("SelfCareDlg/Panel/Window/ButtonExit");
+    Click("ShopDlg/Panel/gold_1");
+    EXPECT_EQ(TakeAlert(), "이번 달 충전 한도를 초과했습니다.");
     CloseLimits();
     Exit();
   });
