@@ -1,6 +1,9 @@
-// Cuts the link to the server right after each kind of message that the local server sends in each scene.
+// Cuts the link to the server right after each kind of message that a scene can be sent: those that the local
+// server sends there, and the others from a script.
 // docs/testing.md says how to cut after every kind.
 #include "app/journey.h"
+#include "link/web_socket_client_mgr.h"
+#include "matgo/messages/messages.h"
 #include "platform/busy_flag.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
@@ -10,7 +13,7 @@
 namespace {
 
 // Kinds of message cut after in each scene, unless CARDROOM_CUTS asks for more.
-constexpr int kShortRun = 2;
+constexpr int kShortRun = 1;
 // A kind that a round of play did not bring is waited for in this many more.
 constexpr int kRoundsForAKind = 3;
 constexpr double kLongestGameSeconds = 7200;
@@ -38,6 +41,10 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     int scene;
     Steps enter;
     Steps play;
+    // The message sets that the scene can be sent, besides the main block.
+    bool game = true;
+    bool tournament = true;
+    bool matgo = false;
   };
 
   void SetUp() override {
@@ -50,7 +57,7 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     const auto signIn = [this] { SignInWith(kOperator, kOperatorPassword); };
     switch (GetParam()) {
       case Where::Lobby:
-        return {kLobbyScene, signIn, [this] { LookAroundTheLobby(); }};
+        return {kLobbyScene, signIn, [this] { LookAroundTheLobby(); }, /*game=*/false};
       case Where::CashTable:
         return {kTableScene,
                 [=, this] {
@@ -82,7 +89,10 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
                   signIn();
                   EnterMatgoRoom();
                 },
-                [this] { PlayMatgoGame(); }};
+                [this] { PlayMatgoGame(); },
+                /*game=*/false,
+                /*tournament=*/false,
+                /*matgo=*/true};
     }
     return {};
   }
@@ -100,34 +110,46 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     return kinds;
   }
 
-  // The first time that the scene is given a message of kind `id`, the server hangs up. False if none came.
-  bool CutAfter(const Place& place, int id) {
-    SCOPED_TRACE(testing::Message() << "cut after message " << id);
-    bool cut = false;
-    messages_->onMessage = [&](const Packet& packet) {
-      if (cut || packet.Id() != id || Scene() != place.scene) return;
-      Server().DisconnectAll();
-      cut = true;
+  // A message of every kind that the scene can be sent, with every field empty or zero.
+  static QStringList Blanks(const Place& place) {
+    QStringList texts;
+    const auto add = [&](int id, const QString& text) {
+      if (id >= TournaProtocol ? place.tournament : id < GameProtocol || place.game) texts << text;
     };
-    driver->beforeFrame = [&] {
-      if (cut) throw LinkCut();
+#define MESSAGE(name, id, fields) add(id, S_##name{}.ToText());
+#include "protocol/catalogue.def"
+#undef MESSAGE
+    if (!place.matgo) return texts;
+#define MESSAGE(name, id, fields) texts << Matgo::S_##name{}.ToText();
+#include "matgo/messages/matgo.def"
+#undef MESSAGE
+    return texts;
+  }
+
+  // The first time that the scene is given a message of kind `id`, the server hangs up; `provoke` goes on
+  // until then, and is ended by it. False if no such message came.
+  bool CutAfter(const Place& place, int id, const Steps& provoke) {
+    SCOPED_TRACE(testing::Message() << "cut after message " << id);
+    cut_ = false;
+    messages_->onMessage = [&](const Packet& packet) {
+      if (cut_ || packet.Id() != id || Scene() != place.scene) return;
+      Server().DisconnectAll();
+      cut_ = true;
+    };
+    driver->beforeFrame = [this] {
+      if (cut_) throw LinkCut();
     };
     try {
-      for (int round = 0; round < kRoundsForAKind && !cut; ++round) {
-        if (round > 0) HangUp();
-        place.enter();
-        place.play();
-      }
+      provoke();
     } catch (const LinkCut&) {
     } catch (const DriverError&) {
       // Within the frame of the cut, what was being clicked may already be going.
-      if (!cut) throw;
+      if (!cut_) throw;
     }
     driver->beforeFrame = nullptr;
     messages_->onMessage = nullptr;
-    if (!cut) {
-      // The server's cards and timing bring some kinds only now and then, such as antes at a late level.
-      std::printf("Message %d did not come again in %d rounds\n", id, kRoundsForAKind);
+    if (!cut_) {
+      std::printf("Message %d did not come\n", id);
       HangUp();
       return false;
     }
@@ -135,6 +157,28 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     EXPECT_TRUE(StepUntil([this] { return Visible(kNetErrorPanel); }, 1)) << TakeAlert().toStdString();
     SignInAgain();
     return true;
+  }
+
+  // Plays until the server sends a message of kind `id`.
+  bool CutAfterServers(const Place& place, int id) {
+    return CutAfter(place, id, [&] {
+      for (int round = 0; round < kRoundsForAKind && !cut_; ++round) {
+        if (round > 0) HangUp();
+        place.enter();
+        place.play();
+      }
+      // The server's cards and timing bring some kinds only now and then, such as antes at a late level.
+      if (!cut_) std::printf("Not in %d rounds: ", kRoundsForAKind);
+    });
+  }
+
+  // Hands the scene `text` as if the server had sent it.
+  bool CutAfterScripted(const Place& place, const QString& text) {
+    return CutAfter(place, Packet(text).Id(), [&] {
+      place.enter();
+      WebSocketClientMgr::Instance()->GetWebClient(0).readQue.Push(text);
+      Step(1);
+    });
   }
 
   // The server hangs up of itself.
@@ -155,6 +199,18 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     EXPECT_EQ(BusyFlag::SetAnywhere(), 0);
     ReachCredentials();
   }
+
+  // Takes `count` of `all`, spread along them; another seed takes others.
+  template <class T>
+  QList<T> Some(const QList<T>& all) const {
+    const int wanted = std::max(qEnvironmentVariableIntValue("CARDROOM_CUTS"), kShortRun);
+    const qsizetype count = std::min<qsizetype>(wanted, all.size());
+    QList<T> some;
+    for (qsizetype i = 0; i < count; ++i) some << all[(seed + i * all.size() / count) % all.size()];
+    return some;
+  }
+
+  bool cut_ = false;
 
   void LookAroundTheLobby() {
     for (const Errand& errand : Errands(kOperatorPassword)) Run(errand);
@@ -181,17 +237,25 @@ TEST_P(LinkCuts, AfterEachKindOfMessageTheErrorPanelLeadsBackToATable) {
   const Place place = Here();
   const QList<int> kinds = Record(place);
   ASSERT_FALSE(kinds.isEmpty());
-
-  const int wanted = std::max(qEnvironmentVariableIntValue("CARDROOM_CUTS"), kShortRun);
-  const int cuts = std::min<int>(wanted, kinds.size());
   QStringList ids;
   for (const int id : kinds) ids << QString::number(id);
-  std::printf("Cutting after %d of the kinds %s\n", cuts, qPrintable(ids.join(' ')));
-  // The short run takes kinds from all along the traffic, and another seed takes others.
+  std::printf("The server sent the kinds %s\n", qPrintable(ids.join(' ')));
   int made = 0;
-  for (int cut = 0; cut < cuts && !HasFatalFailure(); ++cut)
-    made += CutAfter(place, kinds[(seed + cut * kinds.size() / cuts) % kinds.size()]) ? 1 : 0;
+  for (const int id : Some(kinds)) {
+    if (HasFatalFailure()) return;
+    made += CutAfterServers(place, id) ? 1 : 0;
+  }
   EXPECT_GT(made, 0);
+
+  // The kinds that the local server does not send come from a script, and may be refused.
+  for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"})
+    AllowError(refusal);
+  QStringList blanks = Blanks(place);
+  blanks.removeIf([&](const QString& text) { return kinds.contains(Packet(text).Id()); });
+  for (const QString& text : Some(blanks)) {
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(CutAfterScripted(place, text));
+  }
 
   ASSERT_FALSE(HasFatalFailure());
   SignInWith(kOperator, kOperatorPassword);
