@@ -25,10 +25,10 @@ const QString kNetErrorPanel = "WebSocketClientMgr.netErrorPanel/Panel";
 // Thrown into whatever the test was doing at the first frame after the cut.
 struct LinkCut {};
 
-enum class Where { Lobby, CashTable, SitAndGo, Tournament, Matgo };
+enum class Where { Lobby, CashTable, SitAndGo, Tournament, Matgo, Monitor };
 
 void PrintTo(Where where, std::ostream* out) {
-  constexpr std::array kNames = {"Lobby", "CashTable", "SitAndGo", "Tournament", "Matgo"};
+  constexpr std::array kNames = {"Lobby", "CashTable", "SitAndGo", "Tournament", "Matgo", "Monitor"};
   *out << kNames.at(static_cast<size_t>(where));
 }
 
@@ -93,6 +93,15 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
                 /*game=*/false,
                 /*tournament=*/false,
                 /*matgo=*/true};
+      case Where::Monitor:
+        return {kMonitorScene,
+                [=, this] {
+                  signIn();
+                  driver->Key("F8");
+                  AwaitScene(kMonitorScene);
+                },
+                [this] { Step(5); },
+                /*game=*/false};
     }
     return {};
   }
@@ -266,7 +275,7 @@ TEST_P(LinkCuts, AfterEachKindOfMessageTheErrorPanelLeadsBackToATable) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, LinkCuts,
                          testing::Values(Where::Lobby, Where::CashTable, Where::SitAndGo, Where::Tournament,
-                                         Where::Matgo),
+                                         Where::Matgo, Where::Monitor),
                          [](const testing::TestParamInfo<Where>& info) {
                            return testing::PrintToString(info.param);
                          });
