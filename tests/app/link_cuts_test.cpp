@@ -14,7 +14,7 @@ namespace {
 
 // Kinds of message cut after in each scene, unless CARDROOM_CUTS asks for more.
 constexpr int kShortRun = 1;
-// A kind that a round of play did not bring is waited for in this many more.
+// Rounds of play in which a kind that the server sends only now and then is waited for.
 constexpr int kRoundsForAKind = 3;
 constexpr double kLongestGameSeconds = 7200;
 constexpr server::Money kWallet = 5'000'000;
@@ -219,8 +219,6 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
     return some;
   }
 
-  bool cut_ = false;
-
   void LookAroundTheLobby() {
     for (const Errand& errand : Errands(kOperatorPassword)) Run(errand);
     for (const char* list : {"Matgo", "SitAndGo", "Tournament", "Holdem"})
@@ -240,6 +238,7 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
 
  private:
   MessageLog* messages_ = nullptr;
+  bool cut_ = false;
 };
 
 TEST_P(LinkCuts, AfterEachKindOfMessageTheErrorPanelLeadsBackToATable) {
@@ -256,9 +255,7 @@ TEST_P(LinkCuts, AfterEachKindOfMessageTheErrorPanelLeadsBackToATable) {
   }
   EXPECT_GT(made, 0);
 
-  // The kinds that the local server does not send come from a script, and may be refused.
-  for (const char* refusal : {"member \"", "no such ", "A number in a message is out of range"})
-    AllowError(refusal);
+  // The kinds that the local server does not send come from a script.
   QStringList blanks = Blanks(place);
   blanks.removeIf([&](const QString& text) { return kinds.contains(Packet(text).Id()); });
   for (const QString& text : Some(blanks)) {
