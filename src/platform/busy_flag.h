@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 // A flag that is set only while somebody holds its guard, so no path can leave it set.
@@ -12,12 +13,22 @@ class BusyFlag {
 
   [[nodiscard]] Guard Hold() {
     Guard guard = holders_.lock();
-    if (!guard) holders_ = guard = std::make_shared<bool>();
+    if (!guard) {
+      ++set_;
+      holders_ = guard = std::shared_ptr<bool>(new bool(), [](const bool* held) {
+        delete held;
+        --set_;
+      });
+    }
     return guard;
   }
 
   explicit operator bool() const { return !holders_.expired(); }
 
+  // How many flags of the whole client are set, so that a test can see that none outlives what it waited for.
+  static int SetAnywhere() { return set_; }
+
  private:
+  static inline std::atomic<int> set_ = 0;
   std::weak_ptr<void> holders_;
 };

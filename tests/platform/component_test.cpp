@@ -90,9 +90,11 @@ TEST_F(ComponentTest, RoutinesNestWaitAndCanBeAwaited) {
   probe->StartRoutine(Await(probe->StartRoutine(Compute())));
   Step(59 * Driver::kFrameSeconds);
   EXPECT_TRUE(busy);
+  EXPECT_EQ(BusyFlag::SetAnywhere(), 1);
   EXPECT_THAT(steps, ElementsAre());
   driver->StepFrame();
   EXPECT_FALSE(busy);
+  EXPECT_EQ(BusyFlag::SetAnywhere(), 0);
   EXPECT_THAT(steps, ElementsAre("42", "after"));
 }
 

@@ -117,6 +117,7 @@ void Driver::Step(double seconds) {
 }
 
 void Driver::StepFrame() {
+  if (beforeFrame) beforeFrame();
   Settle();
   if (local_) {
     local_->server.clock.Advance(frameSeconds_);

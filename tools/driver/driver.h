@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -79,6 +80,9 @@ class Driver {
   QList<ShownText> Texts() const;
   // "Pack/index" of a sprite that is in a pack, else the sprite itself.
   static QString SpriteName(const Sprite& sprite);
+
+  // Runs before every frame. What it throws ends whatever a test was waiting for.
+  std::function<void()> beforeFrame;
 
   // What the client has handed to the machine so far.
   QStringList playedClips;

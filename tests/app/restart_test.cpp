@@ -1,0 +1,138 @@
+// What a user leaves behind when he ends the client, as the next start finds it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include "app/journey.h"
+#include "platform/stage.h"
+#include "server/server.h"
+#include "shell/scenes/scene_mgr.h"
+
+namespace {
+
+constexpr int kHoursAway = 7;
+constexpr int kHoursInADay = 24;
+constexpr int kSecondsPerHour = 3600;
+// Above the smallest monthly limit and below the widest.
+constexpr server::Money kChargedThisMonth = 550'000;
+const QString kChosenHours = "SelfCareDlg/Panel/Day/0";
+const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
+const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
+
+class Restart : public Journey {
+ protected:
+  // Runs the client in the public edition, on this test's home folder, `hours` after the first start.
+  void Start(int hours) {
+    Launch(
+        {"--local", "--settings", Config("public"), "--home", home_.path(), "--seed", QString::number(seed)});
+    Clock::SetLocalTime(firstStart_.addSecs(hours * kSecondsPerHour));
+    ReachCredentials();
+  }
+
+  // Unlike SignInWith, lets the lobby's first alert be.
+  void SignIn() {
+    Do({{"LobbyLoginPublic/Panel/ID", "demo"},
+        {"LobbyLoginPublic/Panel/Password", "demo1234"},
+        {"LobbyLoginPublic/Panel/Login"}});
+    AwaitScene(kLobbyScene);
+  }
+
+  void CloseLimits() {
+    if (Visible("SelfCareDlg/Panel")) Press("SelfCareDlg/Panel/Window/ButtonExit");
+    Press("ShopDlg/Panel/Window/ButtonExit");
+  }
+
+  void ClosePopup() {
+    if (Visible("WindowPopupImg/Panel")) Press("WindowPopupImg/Panel/Close");
+  }
+
+  // As the user ends the client.
+  void Exit() {
+    Do({{"LobbyMain/Header/Exit"}, {"GAlertBox/Panel/OK"}});
+    EXPECT_TRUE(Stage::Instance().HasQuit());
+    driver.reset();
+  }
+
+  // Runs `life` in a process of its own, so that the next client starts with nothing in memory. True if
+  // it passed.
+  static bool InAProcessOfItsOwn(const std::function<void()>& life) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      try {
+        life();
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+      }
+      std::fflush(nullptr);
+      _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  void OpenLimits() {
+    Press("LobbyMain/Dock/Shop");
+    Press("ShopDlg/Panel/Limits");
+  }
+
+  // Whether the lobby lets the user look for a table.
+  bool MayChooseATable() {
+    Press("LobbyMain/Selector/Holdem");
+    const QString refusal = TakeAlert();
+    if (!refusal.isEmpty()) {
+      EXPECT_EQ(refusal, kRefusal);
+    }
+    return Visible("WindowHoldem/Panel");
+  }
+
+ private:
+  QTemporaryDir home_;
+  const QDateTime firstStart_ = QDateTime::currentDateTime();
+};
+
+TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
+  const bool chosen = InAProcessOfItsOwn([this] {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    OpenLimits();
+    Click(kChosenHours);
+    Click(kChosenCharge);
+    Press("SelfCareDlg/Panel/Adopt");
+    CloseLimits();
+    EXPECT_TRUE(MayChooseATable());
+    Exit();
+  });
+  ASSERT_TRUE(chosen);
+
+  // Back after more than the chosen hours: the first sign-in of the day still counts, and so do the month's
+  // charges.
+  const bool held = InAProcessOfItsOwn([this] {
+    Start(kHoursAway);
+    Server().accounts.FindById("demo")->charged = kChargedThisMonth;
+    SignIn();
+    EXPECT_EQ(TakeAlert(), kRefusal);
+    ClosePopup();
+    EXPECT_FALSE(MayChooseATable());
+    OpenLimits();
+    EXPECT_TRUE(At(kChosenHours).Get<bool>("checked"));
+    EXPECT_TRUE(At(kChosenCharge).Get<bool>("checked"));
+    Press("SelfCareDlg/Panel/Window/ButtonExit");
+    Click("ShopDlg/Panel/gold_1");
+    EXPECT_EQ(TakeAlert(), "이번 달 충전 한도를 초과했습니다.");
+    CloseLimits();
+    Exit();
+  });
+  ASSERT_TRUE(held);
+
+  // A day after that sign-in a new window opens.
+  Start(kHoursInADay + 1);
+  SignIn();
+  EXPECT_EQ(TakeAlert(), "");
+  ClosePopup();
+  EXPECT_TRUE(MayChooseATable());
+}
+
+}  // namespace
