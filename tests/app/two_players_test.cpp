@@ -1,0 +1,224 @@
+// Two people at one Matgo table, each in a client of its own, over real sockets.
+#include <QJsonArray>
+#include <random>
+
+#include "app/driver_process.h"
+#include "app/journey.h"
+#include "lobby/rooms/room_list_window.h"
+#include "matgo/table/k_table_postions.h"
+#include "server/server.h"
+#include "shell/scenes/scene_mgr.h"
+#include "shell/state/my_info.h"
+
+namespace Matgo {
+namespace {
+
+constexpr int kRoom = 200;
+constexpr int kHandSlots = 10;
+// No quicker than a person, and after a window has sprung up.
+constexpr int kFramesBetweenClicks = 15;
+constexpr double kLongestWait = 60;
+constexpr qsizetype kLogLinesShown = 60;
+
+// The second player has a driver of its own, in another process; the test's driver holds the server.
+class TwoPlayers : public Journey {
+ protected:
+  struct Seen {
+    QList<int> own;
+    QStringList opponents;
+  };
+
+  void SetUp() override {
+    Begin("local");
+    peer_.emplace(*driver, QStringList{"--settings", Config("local"), "--seed", QString::number(seed + 1)});
+    driver->RunAlongside([this](double seconds) { PeerFrame(seconds); });
+  }
+
+  void TearDown() override {
+    if (driver) driver->RunAlongside({});
+    if (peer_ && HasFailure()) {
+      const QStringList log = peer_->Log();
+      for (const QString& line : log.mid(std::max<qsizetype>(0, log.size() - kLogLinesShown)))
+        std::fprintf(stderr, "second client: %s\n", qPrintable(line));
+    }
+    peer_.reset();
+    Journey::TearDown();
+  }
+
+  QJsonObject Peer(const QJsonObject& command) { return peer_->Do(command); }
+  bool PeerClicks(const QString& ref) { return peer_->Try({{"click", ref}})["ok"].toBool(); }
+  bool PeerSees(const QString& ref) { return Peer({{"read", ref}})["visible"].toBool(); }
+  QString PeerText(const QString& ref) { return Peer({{"read", ref}})["text"].toString(); }
+  int PeerScene() { return Peer({{"screen", true}})["scene"].toInt(); }
+  QStringList PeerErrors() { return peer_->Log().filter(QRegularExpression("^(error|exception): ")); }
+
+  void AwaitPeer(const QString& what, const std::function<bool()>& done) {
+    Await("the second client's " + what, done, kLongestWait);
+  }
+
+  // As a person: waits until the button can be clicked.
+  void PeerPresses(const QString& ref) {
+    AwaitPeer(ref, [&] { return PeerClicks(ref); });
+    Step(0.3);
+  }
+
+  void PeerSignsInAndSits(const QString& id, const QString& password) {
+    const QString panel = "LobbyLogin/Panel/";
+    AwaitPeer("login panel", [&] { return PeerSees(panel + "ID"); });
+    Peer({{"type", panel + "ID"}, {"text", id}});
+    Peer({{"type", panel + "Password"}, {"text", password}});
+    PeerPresses(panel + "Login");
+    AwaitPeer("lobby", [&] { return PeerScene() == kLobbyScene; });
+    Step(1.2);
+    if (PeerSees("WindowPopupImg/Panel")) PeerPresses("WindowPopupImg/Panel/Close");
+    PeerPresses("LobbyMain/Selector/Matgo");
+    PeerPresses(QString("WindowMatgo.root/%1/Enter").arg(kRoom - RoomListWindow::kRoomStart));
+    PeerPresses("WindowBuyin/Panel/Max");
+    PeerPresses("WindowBuyin/Panel/OK");
+    AwaitPeer("table", [&] { return PeerScene() == kTableScene; });
+  }
+
+  void PeerFrame(double seconds) {
+    peer_->Do({{"step", seconds}});
+    if (peerPlays_ && ++peerFrames_ % kFramesBetweenClicks == 0) PeerClicksWhatIsAsked();
+  }
+
+  // The cards of the second client's table: its own faces, and what it shows of the opponent's hand.
+  Seen PeerHands() {
+    Seen seen;
+    for (int slot = 1; slot <= kHandSlots; ++slot) {
+      for (const int seat : {0, 1}) {
+        const QJsonObject card = Peer({{"read", QString("KTableCtrl/Player%1/Hand/%2").arg(seat).arg(slot)}});
+        if (!card["visible"].toBool()) continue;
+        const QString sprite = card["sprite"].toString();
+        if (seat == 0) seen.own << sprite.section('/', 1).toInt();
+        if (seat == 1) seen.opponents << sprite;
+      }
+    }
+    return seen;
+  }
+
+  void PeerClicksWhatIsAsked() {
+    // The server takes a click before the click's command has ended, so the rules are read first.
+    const Referee& rules = OnlineRules();
+    const GameState before = rules.State();
+    const Referee::Awaiting awaited =
+        before.raceNum == kPeerSeat ? rules.Awaited() : Referee::Awaiting::Nothing;
+    const std::optional<Seen> seen =
+        awaited == Referee::Awaiting::Card ? std::optional(PeerHands()) : std::nullopt;
+
+    QStringList choices;
+    for (int slot = 1; slot <= kHandSlots; ++slot) choices << QString("KTableCtrl/Player0/Hand/%1").arg(slot);
+    for (const QJsonValue& window : Peer({{"read", "KMessageBox"}})["children"].toArray()) {
+      const QString ref = "KMessageBox/" + window.toString();
+      if (!PeerSees(ref)) continue;
+      for (const char* button : {"Panel/Button1", "Panel/Button2", "Panel/Cards/1", "Panel/Cards/2"}) {
+        choices << ref + "/" + button;
+      }
+    }
+    while (!choices.isEmpty()) {
+      const QString choice =
+          choices.takeAt(std::uniform_int_distribution<qsizetype>(0, choices.size() - 1)(choosing_));
+      if (!PeerClicks(choice)) continue;
+      // Only the seat whose move it is may act, and only as the rules ask.
+      const bool playsCard = choice.contains("/Hand/");
+      EXPECT_EQ(awaited, playsCard ? Referee::Awaiting::Card : Referee::Awaiting::Answer)
+          << "the second client clicked " << choice.toStdString();
+      if (seen && playsCard) ExpectPeerSaw(*seen, before);
+      return;
+    }
+  }
+
+  // Just before it played a card.
+  void ExpectPeerSaw(const Seen& seen, const GameState& game) {
+    SCOPED_TRACE(testing::Message() << "the second client, round " << game.turnCount);
+    EXPECT_THAT(seen.own, testing::UnorderedElementsAreArray(game.users.at(kPeerSeat).myPae));
+    EXPECT_THAT(seen.opponents, testing::SizeIs(game.users.at(kHostSeat).myPae.size()));
+    EXPECT_THAT(seen.opponents, testing::Each(QString("matgo/back")));
+    ++peerTurnsCompared_;
+  }
+
+  static QString WinMarkFor(int seat, const S_PT_MATGO_FINAL_SCORE& result) {
+    if (result.special == Special::Draw) return "matgo/result_draw";
+    return result.slot == seat ? "matgo/result_win" : "matgo/result_lose";
+  }
+
+  static constexpr int kHostSeat = 0;
+  static constexpr int kPeerSeat = 1;
+  static inline const QString kPeerId = "wopilo01";
+  static inline const QString kPeerPassword = "loadtest1234";
+
+  bool peerPlays_ = false;
+  int peerTurnsCompared_ = 0;
+
+ private:
+  std::optional<DriverProcess> peer_;
+  // Apart from the client's random source, which the second client's clicks should not disturb.
+  std::mt19937 choosing_{static_cast<unsigned>(seed)};
+  qint64 peerFrames_ = 0;
+};
+
+TEST_F(TwoPlayers, PlayAWholeMatgoGameAndBothGoBackToTheLobby) {
+  const server::Account& host = *Server().accounts.FindById("demo");
+  const server::Account& guest = *Server().accounts.FindById(kPeerId);
+  const server::Money moneyBefore = host.money + guest.money;
+
+  ReachCredentials();
+  SignInWith("demo", "demo1234");
+  JoinRoom(kRoom, /*matgo=*/true);
+  Await("the offer of a computer opponent", [this] { return Visible("KTableCtrl.cpuGameButton"); });
+  PeerSignsInAndSits(kPeerId, kPeerPassword);
+
+  // Seats follow the order of arrival, and each table shows its own player below.
+  Await("the first pick", [this] { return Visible("KFirstSelect/Panel"); });
+  EXPECT_FALSE(Visible("KTableCtrl.cpuGameButton"));
+  EXPECT_EQ(Layout().gameSlot->slot, kHostSeat);
+  EXPECT_EQ(Text("KTableCtrl/Player0/Info/TextName"), host.nick);
+  EXPECT_EQ(Text("KTableCtrl/Player1/Info/TextName"), guest.nick);
+  EXPECT_EQ(PeerText("KTableCtrl/Player0/Info/TextName"), guest.nick);
+  EXPECT_EQ(PeerText("KTableCtrl/Player1/Info/TextName"), host.nick);
+  Press("KFirstSelect/Panel/Cards/2");
+  PeerPresses("KFirstSelect/Panel/Cards/3");
+
+  peerPlays_ = true;
+  PlayGame(OnlineRules(), Player::Clicks);
+  AwaitPeer("result", [this] { return PeerSees("KMatgoScore/Panel"); });
+  peerPlays_ = false;
+  EXPECT_GT(turnsCompared, 8);
+  EXPECT_GT(peerTurnsCompared_, 3);
+
+  const S_PT_MATGO_FINAL_SCORE result = *OnlineRules().Result();
+  EXPECT_EQ(At("KMatgoScore/Panel/WinMark").GetSprite(), Sprite(WinMarkFor(kHostSeat, result)));
+  EXPECT_EQ(Peer({{"read", "KMatgoScore/Panel/WinMark"}})["sprite"].toString(),
+            WinMarkFor(kPeerSeat, result));
+  EXPECT_EQ(PeerText("KMatgoScore/Panel/TextResultMoney"), Text("KMatgoScore/Panel/TextResultMoney"));
+  for (const int seat : {kHostSeat, kPeerSeat}) {
+    const QString chips =
+        MyInfo::GetMoneyString(static_cast<double>(OnlineRules().State().users.at(seat).money));
+    const QString shown = QString("KTableCtrl/Player%1/Info/TextMoney");
+    EXPECT_EQ(Text(shown.arg(seat == kHostSeat ? 0 : 1)), chips) << "seat " << seat;
+    EXPECT_EQ(PeerText(shown.arg(seat == kPeerSeat ? 0 : 1)), chips) << "seat " << seat;
+  }
+
+  // Both decline in the same moment, so that each answer crosses the reset that the other's causes.
+  Press("KMatgoScore/Panel/ButtonClose");
+  PeerPresses("KMatgoScore/Panel/ButtonClose");
+  const QString rematch = "KMessageBox/SelectRematch/Panel";
+  Await("the rematch question", [&] { return Visible(rematch); });
+  AwaitPeer("rematch question", [&] { return PeerSees(rematch); });
+  Click(rematch + "/Button2");
+  Peer({{"click", rematch + "/Button2"}});
+  AwaitScene(kLobbyScene);
+  AwaitPeer("lobby again", [this] { return PeerScene() == kLobbyScene; });
+
+  EXPECT_EQ(host.money + guest.money, moneyBefore);
+  EXPECT_EQ(host.Hands(), result.special == Special::Draw ? 0 : 1);
+  EXPECT_EQ(host.wins, guest.losses);
+  EXPECT_EQ(Text("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(host.money)));
+  Step(1);
+  EXPECT_EQ(PeerText("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(guest.money)));
+  EXPECT_THAT(PeerErrors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Matgo
