@@ -138,6 +138,37 @@ class TwoPlayers : public Journey {
     ++peerTurnsCompared_;
   }
 
+  // Cards are named by the order of the deal or by their numbers, which may repeat, so they are only counted.
+  qsizetype PeerCardsUnder(const QStringList& rows) {
+    qsizetype cards = 0;
+    for (const QString& row : rows) cards += Peer({{"read", row}})["children"].toArray().size();
+    return cards;
+  }
+
+  // At the end the second client shows the rules' piles, and the scores and result that the first one shows.
+  void ExpectPeerShowsTheEnd(const GameState& game) {
+    const QHash<EatPae, QStringList> rows = {{EatPae::광, {"KwangRoot"}},
+                                             {EatPae::열끗, {"10Root"}},
+                                             {EatPae::띠, {"5Root"}},
+                                             {EatPae::피, {"PiRoot/1_", "PiRoot/2_", "PiRoot/3_"}}};
+    for (const int seat : {0, 1}) {
+      const MUser& user = game.users.at(seat == 0 ? kPeerSeat : kHostSeat);
+      const QString player = QString("KTableCtrl/Player%1/").arg(seat);
+      for (const EatPae pae : kPiles) {
+        QStringList paths;
+        for (const QString& row : rows[pae]) paths << player + row + QString::number(seat);
+        EXPECT_EQ(PeerCardsUnder(paths), user.Pile(pae).size())
+            << "a pile of the second client's seat " << seat;
+      }
+      const QString score = "KTableCtrl/Player%1/Info/Mark/Score/Text";
+      EXPECT_EQ(PeerText(score.arg(seat)), Text(score.arg(1 - seat))) << "the second client's seat " << seat;
+    }
+    for (const char* line : {"TextScore", "TextBak", "TextTotScore", "TextResultScore", "TextResultMoney"}) {
+      const QString ref = QString("KMatgoScore/Panel/") + line;
+      EXPECT_EQ(PeerText(ref), Text(ref));
+    }
+  }
+
   static QString WinMarkFor(int seat, const S_PT_MATGO_FINAL_SCORE& result) {
     if (result.special == Special::Draw) return "matgo/result_draw";
     return result.slot == seat ? "matgo/result_win" : "matgo/result_lose";
@@ -191,7 +222,7 @@ TEST_F(TwoPlayers, PlayAWholeMatgoGameAndBothGoBackToTheLobby) {
   EXPECT_EQ(At("KMatgoScore/Panel/WinMark").GetSprite(), Sprite(WinMarkFor(kHostSeat, result)));
   EXPECT_EQ(Peer({{"read", "KMatgoScore/Panel/WinMark"}})["sprite"].toString(),
             WinMarkFor(kPeerSeat, result));
-  EXPECT_EQ(PeerText("KMatgoScore/Panel/TextResultMoney"), Text("KMatgoScore/Panel/TextResultMoney"));
+  ExpectPeerShowsTheEnd(OnlineRules().State());
   for (const int seat : {kHostSeat, kPeerSeat}) {
     const QString chips =
         MyInfo::GetMoneyString(static_cast<double>(OnlineRules().State().users.at(seat).money));
