@@ -32,6 +32,7 @@ class TwoPlayers : public Journey {
     Begin("local");
     peer_.emplace(*driver, QStringList{"--settings", Config("local"), "--seed", QString::number(seed + 1)});
     driver->RunAlongside([this](double seconds) { PeerFrame(seconds); });
+    moneyBefore_ = Host().money + Guest().money;
   }
 
   void TearDown() override {
@@ -169,6 +170,36 @@ class TwoPlayers : public Journey {
     }
   }
 
+  // Both sign in and sit at the same room, each picks a card, and the deal is under way.
+  void SitDownTogether() {
+    ReachCredentials();
+    SignInWith("demo", "demo1234");
+    JoinRoom(kRoom, /*matgo=*/true);
+    Await("the offer of a computer opponent", [this] { return Visible("KTableCtrl.cpuGameButton"); });
+    PeerSignsInAndSits(kPeerId, kPeerPassword);
+
+    // Seats follow the order of arrival, and each table shows its own player below.
+    Await("the first pick", [this] { return Visible("KFirstSelect/Panel"); });
+    EXPECT_FALSE(Visible("KTableCtrl.cpuGameButton"));
+    EXPECT_EQ(Layout().gameSlot->slot, kHostSeat);
+    EXPECT_EQ(Text("KTableCtrl/Player0/Info/TextName"), Host().nick);
+    EXPECT_EQ(Text("KTableCtrl/Player1/Info/TextName"), Guest().nick);
+    EXPECT_EQ(PeerText("KTableCtrl/Player0/Info/TextName"), Guest().nick);
+    EXPECT_EQ(PeerText("KTableCtrl/Player1/Info/TextName"), Host().nick);
+    Press("KFirstSelect/Panel/Cards/2");
+    PeerPresses("KFirstSelect/Panel/Cards/3");
+    peerPlays_ = true;
+  }
+
+  void ExpectTheMoneyBooked() {
+    EXPECT_EQ(Host().money + Guest().money, moneyBefore_);
+    EXPECT_EQ(Host().wins, Guest().losses);
+    EXPECT_EQ(Text("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(Host().money)));
+    Step(1);
+    EXPECT_EQ(PeerText("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(Guest().money)));
+    EXPECT_THAT(PeerErrors(), testing::IsEmpty());
+  }
+
   static QString WinMarkFor(int seat, const S_PT_MATGO_FINAL_SCORE& result) {
     if (result.special == Special::Draw) return "matgo/result_draw";
     return result.slot == seat ? "matgo/result_win" : "matgo/result_lose";
@@ -179,6 +210,9 @@ class TwoPlayers : public Journey {
   static inline const QString kPeerId = "wopilo01";
   static inline const QString kPeerPassword = "loadtest1234";
 
+  const server::Account& Host() const { return *Server().accounts.FindById("demo"); }
+  const server::Account& Guest() const { return *Server().accounts.FindById(kPeerId); }
+
   bool peerPlays_ = false;
   int peerTurnsCompared_ = 0;
 
@@ -186,32 +220,12 @@ class TwoPlayers : public Journey {
   std::optional<DriverProcess> peer_;
   // Apart from the client's random source, which the second client's clicks should not disturb.
   std::mt19937 choosing_{static_cast<unsigned>(seed)};
+  server::Money moneyBefore_ = 0;
   qint64 peerFrames_ = 0;
 };
 
 TEST_F(TwoPlayers, PlayAWholeMatgoGameAndBothGoBackToTheLobby) {
-  const server::Account& host = *Server().accounts.FindById("demo");
-  const server::Account& guest = *Server().accounts.FindById(kPeerId);
-  const server::Money moneyBefore = host.money + guest.money;
-
-  ReachCredentials();
-  SignInWith("demo", "demo1234");
-  JoinRoom(kRoom, /*matgo=*/true);
-  Await("the offer of a computer opponent", [this] { return Visible("KTableCtrl.cpuGameButton"); });
-  PeerSignsInAndSits(kPeerId, kPeerPassword);
-
-  // Seats follow the order of arrival, and each table shows its own player below.
-  Await("the first pick", [this] { return Visible("KFirstSelect/Panel"); });
-  EXPECT_FALSE(Visible("KTableCtrl.cpuGameButton"));
-  EXPECT_EQ(Layout().gameSlot->slot, kHostSeat);
-  EXPECT_EQ(Text("KTableCtrl/Player0/Info/TextName"), host.nick);
-  EXPECT_EQ(Text("KTableCtrl/Player1/Info/TextName"), guest.nick);
-  EXPECT_EQ(PeerText("KTableCtrl/Player0/Info/TextName"), guest.nick);
-  EXPECT_EQ(PeerText("KTableCtrl/Player1/Info/TextName"), host.nick);
-  Press("KFirstSelect/Panel/Cards/2");
-  PeerPresses("KFirstSelect/Panel/Cards/3");
-
-  peerPlays_ = true;
+  SitDownTogether();
   PlayGame(OnlineRules(), Player::Clicks);
   AwaitPeer("result", [this] { return PeerSees("KMatgoScore/Panel"); });
   peerPlays_ = false;
@@ -241,14 +255,32 @@ TEST_F(TwoPlayers, PlayAWholeMatgoGameAndBothGoBackToTheLobby) {
   Peer({{"click", rematch + "/Button2"}});
   AwaitScene(kLobbyScene);
   AwaitPeer("lobby again", [this] { return PeerScene() == kLobbyScene; });
+  EXPECT_EQ(Host().Hands(), result.special == Special::Draw ? 0 : 1);
+  ExpectTheMoneyBooked();
+}
 
-  EXPECT_EQ(host.money + guest.money, moneyBefore);
-  EXPECT_EQ(host.Hands(), result.special == Special::Draw ? 0 : 1);
-  EXPECT_EQ(host.wins, guest.losses);
-  EXPECT_EQ(Text("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(host.money)));
-  Step(1);
-  EXPECT_EQ(PeerText("LobbyMain.moneyText"), MyInfo::GetMoneyString(static_cast<double>(guest.money)));
-  EXPECT_THAT(PeerErrors(), testing::IsEmpty());
+TEST_F(TwoPlayers, OneWhoAsksToLeaveMidGameIsMarkedAtBothTablesAndGoesAfterTheResult) {
+  SitDownTogether();
+  Await("the first turn", [this] { return OnlineRules().Awaited() == Referee::Awaiting::Card; });
+  PeerPresses("MainMenu/ButtonMenu");
+  PeerPresses("MainMenu/SubMenus/Right/ButtonExit");
+  Await("the mark of a leaver", [this] { return Visible("KTableCtrl/Player1/Info/Exit"); });
+  EXPECT_TRUE(PeerSees("KTableCtrl/Player0/Info/Exit"));
+  EXPECT_FALSE(Visible("KTableCtrl/Player0/Info/Exit"));
+  EXPECT_FALSE(PeerSees("KTableCtrl/Player1/Info/Exit"));
+
+  PlayGame(OnlineRules(), Player::Clicks);
+  peerPlays_ = false;
+  EXPECT_EQ(PeerScene(), kTableScene);
+  Press("KMatgoScore/Panel/ButtonClose");
+  AwaitPeer("lobby", [this] { return PeerScene() == kLobbyScene; });
+  Await("a table that waits for somebody", [this] { return Visible("KTableCtrl.cpuGameButton"); });
+  EXPECT_FALSE(Visible("KTableCtrl/Player1/Info"));
+  EXPECT_FALSE(Visible("KMessageBox/SelectRematch/Panel"));
+
+  Do({{"MainMenu/ButtonMenu"}, {"MainMenu/SubMenus/Right/ButtonExit"}});
+  AwaitScene(kLobbyScene);
+  ExpectTheMoneyBooked();
 }
 
 }  // namespace
