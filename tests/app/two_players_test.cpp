@@ -264,6 +264,8 @@ TEST_F(TwoPlayers, OneWhoAsksToLeaveMidGameIsMarkedAtBothTablesAndGoesAfterTheRe
   Await("the first turn", [this] { return OnlineRules().Awaited() == Referee::Awaiting::Card; });
   PeerPresses("MainMenu/ButtonMenu");
   PeerPresses("MainMenu/SubMenus/Right/ButtonExit");
+  // A tap beside the menu closes it, which uncovers the hand.
+  PeerPresses("MainMenu/SubMenus");
   Await("the mark of a leaver", [this] { return Visible("KTableCtrl/Player1/Info/Exit"); });
   EXPECT_TRUE(PeerSees("KTableCtrl/Player0/Info/Exit"));
   EXPECT_FALSE(Visible("KTableCtrl/Player0/Info/Exit"));
@@ -271,6 +273,7 @@ TEST_F(TwoPlayers, OneWhoAsksToLeaveMidGameIsMarkedAtBothTablesAndGoesAfterTheRe
 
   PlayGame(OnlineRules(), Player::Clicks);
   peerPlays_ = false;
+  EXPECT_GT(peerTurnsCompared_, 3) << "the leaver should play on";
   EXPECT_EQ(PeerScene(), kTableScene);
   Press("KMatgoScore/Panel/ButtonClose");
   AwaitPeer("lobby", [this] { return PeerScene() == kLobbyScene; });
