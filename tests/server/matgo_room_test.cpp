@@ -38,6 +38,7 @@ class Client : public TestClient {
 
   Matgo::TableView view{0};
   bool silent = false;
+  bool answers_rematch = true;
 
  private:
   // Like the table, it names its screen seat, 0, wherever it sits.
@@ -72,6 +73,7 @@ class Client : public TestClient {
   }
 
   void PressFirstButton(Matgo::Question question) {
+    if (question == Matgo::Question::Rematch && !answers_rematch) return;
     Send(question == Matgo::Question::Rematch
              ? Matgo::WRITE_PT_MATGO_GAME_FINISH(0, Matgo::Finish::PlayOn)
              : Matgo::WRITE_PT_MATGO_SELECT_MSG_RET(0, question, Matgo::kFirstButton));
@@ -175,6 +177,30 @@ TEST_F(MatgoRoomTest, TheLaterMonthBeginsAndOnlyPickedCardsAreSent) {
 
   RunUntilHeard(ann, Matgo::PT_MATGO_GIVECARDS);
   EXPECT_EQ(ann.Last(Matgo::PT_MATGO_GIVECARDS).Int("first"), first);
+}
+
+TEST_F(MatgoRoomTest, TwoWhoDeclineTheRematchAtOnceBothLeave) {
+  ann.answers_rematch = bob.answers_rematch = false;
+  ann.Join();
+  bob.Join();
+  const auto asked = [](const Client& client) {
+    return client.Count(Matgo::PT_MATGO_SELECT_MSG) > 0 &&
+           client.Last(Matgo::PT_MATGO_SELECT_MSG).Int("type") == static_cast<int>(Matgo::Question::Rematch);
+  };
+  RunUntil([&] { return asked(ann) && asked(bob); });
+
+  // Bob answers before he hears that Ann has gone.
+  ann.Send(Matgo::WRITE_PT_MATGO_GAME_FINISH(0, Matgo::Finish::Leave));
+  ASSERT_EQ(bob.Last(Matgo::PT_DELETE_PLAYER).Int("slot"), 0);
+  bob.Send(Matgo::WRITE_PT_MATGO_GAME_FINISH(0, Matgo::Finish::Leave));
+  EXPECT_EQ(bob.Count(PT_EXIT_PLAYER_RESULT), 1);
+  EXPECT_EQ(room.SeatedCount(), 0);
+  EXPECT_EQ(ann.account->money + bob.account->money, 2 * kBalance);
+
+  // Closing a result is no refusal, though.
+  ann.Join();
+  ann.Send(Matgo::WRITE_PT_MATGO_GAME_FINISH(0, Matgo::Finish::PlayOn));
+  EXPECT_TRUE(room.Holds(*ann.account));
 }
 
 TEST_F(MatgoRoomTest, TheComputerIsNamedPlaysPromptlyAndLeavesWithItsHost) {

@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/settings.h"
 #include "platform/space/space.h"
+#include "platform/web_socket.h"
 
 // Puts QML's animations and timers on our clock.
 class SteppedAnimations : public QAnimationDriver {
@@ -95,9 +96,10 @@ Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_uniq
   Audio::ReplaceOutput([this](const AudioClip& clip) { playedClips.append(clip); });
   Device::ReplaceBrowser([this](const QString& url) { openedUrls.append(url); });
 
+  lockstep_ = options.removeAll("--lockstep") > 0;
   if (options.removeAll("--local") > 0) {
     local_ = std::make_unique<LocalServer>(seed);
-    options = local_->ClientOptions() + options;
+    options = LocalServer::ClientOptions(local_->server) + options;
   }
   options.prepend(QGuiApplication::applicationFilePath());
   client_ = std::make_unique<Application>(options, home);
@@ -119,6 +121,7 @@ void Driver::Step(double seconds) {
 void Driver::StepFrame() {
   if (beforeFrame) beforeFrame();
   Settle();
+  if (alongside_) alongside_(frameSeconds_);
   if (local_) {
     local_->server.clock.Advance(frameSeconds_);
     Settle();
@@ -143,12 +146,20 @@ void Driver::SetDrawing(bool on) {
 void Driver::Settle() {
   constexpr int kPollMicroseconds = 100;
   QCoreApplication::processEvents();
+  // Nothing counts what a server of another process sends, so that is pinged for once.
+  bool pinged = !lockstep_;
+  const auto inFlight = [&] {
+    if (local_) return local_->TrackFramesInFlight();
+    if (std::exchange(pinged, true)) return false;
+    Korvel::WebSocket::PingAll();
+    return true;
+  };
   do {
     while (PendingWork::Any()) {
       QThread::usleep(kPollMicroseconds);
       QCoreApplication::processEvents();
     }
-  } while (local_ && local_->TrackFramesInFlight());
+  } while (inFlight());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -40,7 +40,9 @@ class Driver {
     QString text;
   };
 
-  // Takes the client's options and --seed N, --home DIR and --local. Throws SettingsError.
+  // Takes the client's options and --seed N, --home DIR, --local and --lockstep. With --lockstep the server
+  // is another process's, on that one's manual clock: each command ends, and each frame begins, only once
+  // this client and the server have read all that the other sent. Throws SettingsError.
   explicit Driver(QStringList options);
   ~Driver();
 
@@ -49,6 +51,9 @@ class Driver {
 
   void Step(double seconds);
   void StepFrame();
+  // Runs `frame` in each frame of this driver, before the local server's clock moves: another process's
+  // driver of the same server, which takes a frame of the same length.
+  void RunAlongside(std::function<void(double seconds)> frame) { alongside_ = std::move(frame); }
   // Longer frames get through hours of play sooner.
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
   // While this is on the window draws whenever it has changed, as the client's does.
@@ -99,6 +104,8 @@ class Driver {
   void LayOut();
 
   double frameSeconds_ = kFrameSeconds;
+  bool lockstep_ = false;
+  std::function<void(double)> alongside_;
   double frameWork_ = 0;
   std::unique_ptr<QObject> noDrawing_;
   QTemporaryDir freshHome_;

@@ -46,6 +46,7 @@ QJsonObject DescribeScreen(const QList<Driver::ShownText>& shown) {
 QJsonObject Driver::Execute(const QJsonObject& command) {
   try {
     QJsonObject answer = Answer(command);
+    if (lockstep_) Settle();
     answer["ok"] = true;
     return answer;
   } catch (const std::exception& failure) {

@@ -14,19 +14,19 @@ server::Settings SeededSettings(unsigned seed) {
 
 LocalServer::LocalServer(unsigned seed) : server(SeededSettings(seed)) { server.Listen(); }
 
-QStringList LocalServer::ClientOptions() const {
+QStringList LocalServer::ClientOptions(const server::Server& host) {
   QStringList options;
   for (const char* key : {"GameSetting.serverURL", "GameSetting.testServerURL",
                           "WebSocketClientMgr.localServerURL", "TournaCtrlMain.webURL"}) {
-    options << "--set" << key + ("=" + server.SocketAddress());
+    options << "--set" << key + ("=" + host.SocketAddress());
   }
   for (const char* key : {"WWWRoot", "CasinoRoot", "testWWWRoot", "testCasinoRoot"}) {
-    options << "--set" << QString("GameSetting.%1=%2").arg(key, server.WebRoot());
+    options << "--set" << QString("GameSetting.%1=%2").arg(key, host.WebRoot());
   }
   options << "--set"
-          << "TournaCtrlMain.wwwURL=" + server.WebRoot();
+          << "TournaCtrlMain.wwwURL=" + host.WebRoot();
   options << "--set"
-          << "LobbyLoginPublic.testifyURL=" + server.WebRoot() + "Testify.aspx";
+          << "LobbyLoginPublic.testifyURL=" + host.WebRoot() + "Testify.aspx";
   return options;
 }
 

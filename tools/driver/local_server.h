@@ -7,8 +7,8 @@ class LocalServer {
  public:
   explicit LocalServer(unsigned seed);
 
-  // The options that point every address of the client at this server.
-  QStringList ClientOptions() const;
+  // The options that point every address of a client at `host`.
+  static QStringList ClientOptions(const server::Server& host);
   // When either side has sent anything since the last call, starts PendingWork that ends once all of it has
   // arrived. False when there is nothing to wait for.
   bool TrackFramesInFlight();

@@ -119,8 +119,9 @@ void MatgoRoom::AwaitPeople(Phase phase, double limit) {
 }
 
 void MatgoRoom::TakeFinish(int seat, Matgo::Finish finish) {
+  // A refusal that crossed the reset caused by the other's departure still counts.
+  if (finish != Matgo::Finish::PlayOn && phase_ != Phase::kPlaying) return Remove(*seats_[seat]->session);
   if (phase_ != Phase::kResult && phase_ != Phase::kRematch) return;
-  if (finish != Matgo::Finish::PlayOn) return Remove(*seats_[seat]->session);
   seats_[seat]->awaited = false;
   GoOnWhenAnswered();
 }
