@@ -11,6 +11,8 @@
 #include "shell/state/project_info.h"
 #include "support/lobby_test.h"
 
+#include <QFontMetricsF>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -237,5 +239,59 @@ TEST_F(MainScreen, ThePopUpComesOnceARunAndCanBeKeptAwayForADay) {
   Prefs::SetString(ProjectInfo::Instance()->GetPrefKey("popup"), "damaged");
   EXPECT_TRUE(popsUpInNextRun());
 }
+
+// A phone's screen, from 4:3 to 20:9 either way up, with the longer Mongolian texts.
+struct PhoneScreen {
+  std::string name;
+  QString window;
+  QString orientation;
+};
+
+void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
+
+class OnAPhone : public LobbyTest, public testing::WithParamInterface<PhoneScreen> {
+ protected:
+  void SetUp() override {
+    EnterLobby("demo", {"--set", "platform=phone", "--set", "window=" + GetParam().window, "--set",
+                        "GameSetting.orientation=" + GetParam().orientation, "--set",
+                        "GameSetting.defaultLanguage=mon"});
+  }
+
+  static QRectF Box(const SceneObject& object, const SceneObject& space) {
+    const QSizeF size = object.Size();
+    const QPointF centre = object.PositionIn(space);
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()};
+  }
+};
+
+TEST_P(OnAPhone, EachGameTileShowsItsArtApartFromItsName) {
+  for (const char* game : {"Holdem", "Matgo", "SitAndGo", "Tournament", "Casino"}) {
+    const SceneObject tile = At(QString("LobbyMain/Selector/") + game);
+    const QRectF art = Box(tile["Art"], tile);
+    const QRectF name = Box(tile["Name"], tile);
+    EXPECT_FALSE(art.intersects(name)) << game;
+    EXPECT_TRUE(Box(tile, tile).contains(art.united(name))) << game;
+  }
+}
+
+TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
+  Click("LobbyMain/Dock/HallOfFame");
+  Step(0.5);
+  const QList<SceneObject> tabs = At("HallOfFameDlg/Panel/Tabs").Children();
+  ASSERT_EQ(tabs.size(), 4);
+  for (const SceneObject& tab : tabs) {
+    const QFont font = tab.Get<QFont>("font");
+    EXPECT_EQ(font.pixelSize(), tabs[0].Get<QFont>("font").pixelSize());
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(tab.Text()), tab.Get<qreal>("availableWidth"))
+        << tab.Text().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnAPhone,
+                         testing::Values(PhoneScreen{"Tall", "1080x2400", "Potrait"},
+                                         PhoneScreen{"UprightTablet", "1536x2048", "Potrait"},
+                                         PhoneScreen{"Wide", "2400x1080", "Landscape"},
+                                         PhoneScreen{"LyingTablet", "2048x1536", "Landscape"}),
+                         testing::PrintToStringParamName());
 
 }  // namespace

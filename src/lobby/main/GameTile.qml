@@ -27,6 +27,7 @@ Clickable {
 
     Picture {
         id: picture
+        objectName: "Art"
         x: Theme.portrait ? (tile.width - width) / 2 : 8
         y: Theme.portrait ? 10 : (tile.height - height) / 2
         width: Theme.portrait ? tile.width - 8 : 176
@@ -36,6 +37,7 @@ Clickable {
     }
     Label {
         id: name
+        objectName: "Name"
         x: Theme.portrait ? 10 : picture.x + picture.width + 8
         y: Theme.portrait ? tile.height - height - 8 : 0
         width: tile.width - x - 10
