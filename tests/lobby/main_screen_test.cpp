@@ -249,6 +249,10 @@ struct PhoneScreen {
 
 void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
 
+// In canvas units, about 5 mm across a phone held upright: the size of a dialog's close button, which nothing
+// that takes a tap undercuts.
+constexpr qreal kFingertip = 80;
+
 class OnAPhone : public LobbyTest, public testing::WithParamInterface<PhoneScreen> {
  protected:
   void SetUp() override {
@@ -284,6 +288,34 @@ TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
     EXPECT_EQ(font.pixelSize(), tabs[0].Get<QFont>("font").pixelSize());
     EXPECT_LE(QFontMetricsF(font).horizontalAdvance(tab.Text()), tab.Get<qreal>("availableWidth"))
         << tab.Text().toStdString();
+  }
+}
+
+TEST_P(OnAPhone, EveryButtonIsLargeEnoughForAFinger) {
+  const QStringList openers = {"Dock/Shop",         "Dock/Charge",   "Dock/Outcome",    "Dock/PointChange",
+                               "Dock/GiftTo",       "Dock/Receipt",  "Dock/GameLog",    "Dock/HallOfFame",
+                               "Dock/MyChildren",   "Dock/Notice",   "Dock/Events",     "Dock/QnA",
+                               "Header/MyMessage",  "Header/Setup",  "Selector/Casino", "Selector/Tournament",
+                               "Selector/SitAndGo", "Selector/Matgo"};
+  const auto check = [&](const QString& where) {
+    for (const SceneObject& object : Stage::Instance().Root().Descendants()) {
+      if (!object.IsButton() || !object.IsActiveInHierarchy() || !object.IsInteractable()) continue;
+      const QSizeF size = object.Size();
+      if (std::min(size.width(), size.height()) < kFingertip)
+        ADD_FAILURE() << where.toStdString() << ": " << object.Path().toStdString() << " " << size.width()
+                      << "x" << size.height();
+    }
+  };
+  check("lobby");
+  for (const QString& opener : openers) {
+    Click("LobbyMain/" + opener);
+    Step(1);
+    check(opener);
+    while (Visible("GAlertBox/Panel")) Click("GAlertBox/Panel/Close");
+    for (const SceneObject& exit : Stage::Instance().Root().Descendants()) {
+      if (exit.Name() == "ButtonExit" && exit.IsActiveInHierarchy()) driver->Click(exit);
+    }
+    Step(0.5);
   }
 }
 
