@@ -18,12 +18,14 @@ DialogFrame {
     title: "이용 약관"
     icon: "shield"
     windowWidth: 1200
-    windowHeight: Theme.portrait ? 900 : 820
+    // As tall as the clauses need, however they wrap.
+    windowHeight: terms.implicitHeight + Theme.headerHeight + Theme.gap + Theme.padding
     onCloseClicked: dialog.WindowClose()
 
     ServiceInfo { id: dialog; totalToggle: all; toggles: [service, personal] }
 
     ColumnLayout {
+        id: terms
         anchors.fill: parent
         spacing: 12
 
@@ -37,7 +39,7 @@ DialogFrame {
         }
         Clause { text: "서비스를 제공하기 위해 아이디, 닉네임, 기기 식별자와 접속 주소를 수집합니다." }
         Toggle { id: all; objectName: "All"; Layout.fillWidth: true; text: "모두 동의합니다"; font.bold: true; onToggled: dialog.PressTotal() }
-        Item { Layout.fillHeight: true }
+        Item { Layout.fillHeight: true; implicitHeight: Theme.gap }
         PrimaryButton { objectName: "OK"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 420; text: "확인"; onClicked: dialog.PressOK() }
     }
 }
