@@ -12,6 +12,7 @@
 #include "support/lobby_test.h"
 
 #include <QFontMetricsF>
+#include <QQuickItem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -261,6 +262,14 @@ class OnAPhone : public LobbyTest, public testing::WithParamInterface<PhoneScree
                         "GameSetting.defaultLanguage=mon"});
   }
 
+  static bool InAScrollingList(const QQuickItem& item, const QQuickItem& screen) {
+    for (const QQuickItem* above = item.parentItem(); above && above != &screen;
+         above = above->parentItem()) {
+      if (above->clip()) return true;
+    }
+    return false;
+  }
+
   static QRectF Box(const SceneObject& object, const SceneObject& space) {
     const QSizeF size = object.Size();
     const QPointF centre = object.PositionIn(space);
@@ -291,19 +300,24 @@ TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
   }
 }
 
-TEST_P(OnAPhone, EveryButtonIsLargeEnoughForAFinger) {
+TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
   const QStringList openers = {"Dock/Shop",         "Dock/Charge",   "Dock/Outcome",    "Dock/PointChange",
                                "Dock/GiftTo",       "Dock/Receipt",  "Dock/GameLog",    "Dock/HallOfFame",
                                "Dock/MyChildren",   "Dock/Notice",   "Dock/Events",     "Dock/QnA",
                                "Header/MyMessage",  "Header/Setup",  "Selector/Casino", "Selector/Tournament",
                                "Selector/SitAndGo", "Selector/Matgo"};
+  QQuickItem& screen = *Stage::Instance().Root().Item();
+  const QRectF onScreen(0, 0, screen.width(), screen.height());
   const auto check = [&](const QString& where) {
     for (const SceneObject& object : Stage::Instance().Root().Descendants()) {
       if (!object.IsButton() || !object.IsActiveInHierarchy() || !object.IsInteractable()) continue;
+      const std::string what = where.toStdString() + ": " + object.Path().toStdString();
       const QSizeF size = object.Size();
-      if (std::min(size.width(), size.height()) < kFingertip)
-        ADD_FAILURE() << where.toStdString() << ": " << object.Path().toStdString() << " " << size.width()
-                      << "x" << size.height();
+      EXPECT_GE(std::min(size.width(), size.height()), kFingertip) << what;
+      // What a list scrolls may lie beyond its edge; nothing else may lie beyond the screen's.
+      if (!InAScrollingList(*object.Item(), screen)) {
+        EXPECT_TRUE(onScreen.contains(object.Item()->mapRectToItem(&screen, {{}, size}))) << what;
+      }
     }
   };
   check("lobby");
