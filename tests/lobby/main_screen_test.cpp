@@ -12,7 +12,6 @@
 #include "support/lobby_test.h"
 
 #include <QFontMetricsF>
-#include <QQuickItem>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -241,34 +240,9 @@ TEST_F(MainScreen, ThePopUpComesOnceARunAndCanBeKeptAwayForADay) {
   EXPECT_TRUE(popsUpInNextRun());
 }
 
-// A phone's screen, from 4:3 to 20:9 either way up, with the longer Mongolian texts.
-struct PhoneScreen {
-  std::string name;
-  QString window;
-  QString orientation;
-};
-
-void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
-
-// In canvas units, about 5 mm across a phone held upright: the size of a dialog's close button, which nothing
-// that takes a tap undercuts.
-constexpr qreal kFingertip = 80;
-
 class OnAPhone : public LobbyTest, public testing::WithParamInterface<PhoneScreen> {
  protected:
-  void SetUp() override {
-    EnterLobby("demo", {"--set", "platform=phone", "--set", "window=" + GetParam().window, "--set",
-                        "GameSetting.orientation=" + GetParam().orientation, "--set",
-                        "GameSetting.defaultLanguage=mon"});
-  }
-
-  static bool InAScrollingList(const QQuickItem& item, const QQuickItem& screen) {
-    for (const QQuickItem* above = item.parentItem(); above && above != &screen;
-         above = above->parentItem()) {
-      if (above->clip()) return true;
-    }
-    return false;
-  }
+  void SetUp() override { EnterLobby("demo", GetParam().Options()); }
 
   static QRectF Box(const SceneObject& object, const SceneObject& space) {
     const QSizeF size = object.Size();
@@ -301,30 +275,16 @@ TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
 }
 
 TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
-  const QStringList openers = {"Dock/Shop",         "Dock/Charge",   "Dock/Outcome",    "Dock/PointChange",
-                               "Dock/GiftTo",       "Dock/Receipt",  "Dock/GameLog",    "Dock/HallOfFame",
-                               "Dock/MyChildren",   "Dock/Notice",   "Dock/Events",     "Dock/QnA",
-                               "Header/MyMessage",  "Header/Setup",  "Selector/Casino", "Selector/Tournament",
-                               "Selector/SitAndGo", "Selector/Matgo"};
-  QQuickItem& screen = *Stage::Instance().Root().Item();
-  const QRectF onScreen(0, 0, screen.width(), screen.height());
-  const auto check = [&](const QString& where) {
-    for (const SceneObject& object : Stage::Instance().Root().Descendants()) {
-      if (!object.IsButton() || !object.IsActiveInHierarchy() || !object.IsInteractable()) continue;
-      const std::string what = where.toStdString() + ": " + object.Path().toStdString();
-      const QSizeF size = object.Size();
-      EXPECT_GE(std::min(size.width(), size.height()), kFingertip) << what;
-      // What a list scrolls may lie beyond its edge; nothing else may lie beyond the screen's.
-      if (!InAScrollingList(*object.Item(), screen)) {
-        EXPECT_TRUE(onScreen.contains(object.Item()->mapRectToItem(&screen, {{}, size}))) << what;
-      }
-    }
-  };
-  check("lobby");
+  const QStringList openers = {
+      "Dock/Shop",           "Dock/Charge",       "Dock/Outcome",     "Dock/PointChange", "Dock/GiftTo",
+      "Dock/Receipt",        "Dock/GameLog",      "Dock/HallOfFame",  "Dock/MyChildren",  "Dock/Notice",
+      "Dock/Events",         "Dock/QnA",          "Header/MyMessage", "Header/Setup",     "Selector/Casino",
+      "Selector/Tournament", "Selector/SitAndGo", "Selector/Matgo",   "Header/Resolution"};
+  EXPECT_THAT(UntouchableButtons(), IsEmpty()) << "in the lobby";
   for (const QString& opener : openers) {
     Click("LobbyMain/" + opener);
     Step(1);
-    check(opener);
+    EXPECT_THAT(UntouchableButtons(), IsEmpty()) << opener.toStdString();
     while (Visible("GAlertBox/Panel")) Click("GAlertBox/Panel/Close");
     for (const SceneObject& exit : Stage::Instance().Root().Descendants()) {
       if (exit.Name() == "ButtonExit" && exit.IsActiveInHierarchy()) driver->Click(exit);
@@ -333,11 +293,7 @@ TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OnAPhone,
-                         testing::Values(PhoneScreen{"Tall", "1080x2400", "Potrait"},
-                                         PhoneScreen{"UprightTablet", "1536x2048", "Potrait"},
-                                         PhoneScreen{"Wide", "2400x1080", "Landscape"},
-                                         PhoneScreen{"LyingTablet", "2048x1536", "Landscape"}),
+INSTANTIATE_TEST_SUITE_P(Screens, OnAPhone, testing::ValuesIn(kPhoneScreens),
                          testing::PrintToStringParamName());
 
 }  // namespace
