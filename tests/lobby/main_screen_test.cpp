@@ -275,21 +275,48 @@ TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
 }
 
 TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
-  const QStringList openers = {
-      "Dock/Shop",           "Dock/Charge",       "Dock/Outcome",     "Dock/PointChange", "Dock/GiftTo",
-      "Dock/Receipt",        "Dock/GameLog",      "Dock/HallOfFame",  "Dock/MyChildren",  "Dock/Notice",
-      "Dock/Events",         "Dock/QnA",          "Header/MyMessage", "Header/Setup",     "Selector/Casino",
-      "Selector/Tournament", "Selector/SitAndGo", "Selector/Matgo",   "Header/Resolution"};
+  // Each way clicks from the lobby into its dialogs, and the buttons are looked at after every click.
+  const QList<QStringList> ways = {
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/Limits"},
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/Receipts"},
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/FreeCoins"},
+      {"LobbyMain/Dock/Charge"},
+      {"LobbyMain/Dock/Outcome"},
+      {"LobbyMain/Dock/PointChange"},
+      {"LobbyMain/Dock/GiftTo"},
+      {"LobbyMain/Dock/Receipt"},
+      {"LobbyMain/Dock/GameLog"},
+      {"LobbyMain/Dock/HallOfFame", "HallOfFameDlg/Panel/Tabs/3"},
+      {"LobbyMain/Dock/MyChildren", "MyChildrenDlg.root/0/Button"},
+      {"LobbyMain/Dock/Notice", "LobbyMain/Dialogs/Notice/Panel/Rect/Root/1/Button"},
+      {"LobbyMain/Dock/Events"},
+      {"LobbyMain/Dock/QnA", "QnAListDlg/Panel/ButtonWrite"},
+      {"LobbyMain/Header/MyMessage", "MyMessageDlg.root/1"},
+      {"LobbyMain/Header/Setup", "WindowSetup/Panel/Tabs/1"},
+      {"LobbyMain/Header/Resolution"},
+      {"WindowHoldem.root/0/Enter"},
+      {"LobbyMain/Selector/Casino"},
+      {"LobbyMain/Selector/SitAndGo", "WindowSitAndGo.root/0/Enter"},
+      {"LobbyMain/Selector/Tournament", "WindowTournament.rootItem/0/Row",
+       "WindowTournament.rootItem/0/Card/ButtonInfo"},
+      {"LobbyMain/Selector/Matgo", "WindowMatgo.root/0/Enter"}};
   EXPECT_THAT(UntouchableButtons(), IsEmpty()) << "in the lobby";
-  for (const QString& opener : openers) {
-    Click("LobbyMain/" + opener);
-    Step(1);
-    EXPECT_THAT(UntouchableButtons(), IsEmpty()) << opener.toStdString();
-    while (Visible("GAlertBox/Panel")) Click("GAlertBox/Panel/Close");
-    for (const SceneObject& exit : Stage::Instance().Root().Descendants()) {
-      if (exit.Name() == "ButtonExit" && exit.IsActiveInHierarchy()) driver->Click(exit);
+  for (const QStringList& way : ways) {
+    for (const QString& ref : way) {
+      Click(ref);
+      Step(1);
+      EXPECT_THAT(UntouchableButtons(), IsEmpty()) << "after " << ref.toStdString();
     }
-    Step(0.5);
+    while (Visible("GAlertBox/Panel"))
+      Click(Visible("GAlertBox/Panel/Cancel") ? "GAlertBox/Panel/Cancel" : "GAlertBox/Panel/Close");
+    // The window on top is the last one open.
+    for (QList<SceneObject> exits;; Step(0.5)) {
+      exits = Stage::Instance().Root().Descendants();
+      exits.removeIf(
+          [](const SceneObject& exit) { return exit.Name() != "ButtonExit" || !exit.IsActiveInHierarchy(); });
+      if (exits.isEmpty()) break;
+      driver->Click(exits.last());
+    }
   }
 }
 
