@@ -163,4 +163,40 @@ TEST_F(PublicSignInTest, ThePlatformRoadSurvivesRefusalsAndAppliesTheUsersStored
   EXPECT_FALSE(log.join(' ').contains(MyInfo::Instance()->password));
 }
 
+class PublicSignInOnAPhone : public SceneTest, public testing::WithParamInterface<PhoneScreen> {
+ protected:
+  // Waits for `ref`, and looks at the buttons of what is then shown.
+  void Reach(const QString& ref) {
+    ASSERT_TRUE(StepUntil([&] { return Visible(ref); })) << ref.toStdString();
+    Step(0.5);
+    EXPECT_THAT(UntouchableButtons(), testing::IsEmpty()) << ref.toStdString();
+  }
+};
+
+TEST_P(PublicSignInOnAPhone, EveryStepCanBeTouched) {
+  Launch(QStringList{"--local", "--settings", Config("public")} + GetParam().Options());
+  Reach("LobbyLoginPublic.testifyNeedPanel");
+  Click("LobbyLoginPublic.testifyNeedPanel/Go");
+  Reach("StandInBrowser/Panel");
+  Click("StandInBrowser/Panel/Close");
+  Reach("LobbyLoginPublic.testifyPanel");
+  Click("LobbyLoginPublic.testifyPanel/Done");
+  Reach("LobbyLoginPublic.selectPanel");
+  Click("LobbyLoginPublic.selectPanel/Platform");
+  Reach("StandInSignIn/Panel");
+  Click("StandInSignIn/Panel/Cancel");
+  Reach("GAlertBox/Panel");
+  TakeAlert();
+  Click("LobbyLoginPublic.selectPanel/Normal");
+  Reach("ServiceInfo/Panel");
+  Click("ServiceInfo.totalToggle");
+  Click("ServiceInfo/Panel/OK");
+  Reach("LobbyLoginPublic.loginPanel");
+  Click("LobbyLoginPublic/Panel/Register");
+  Reach("WindowRegisterUser/Panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PublicSignInOnAPhone, testing::ValuesIn(kPhoneScreens),
+                         testing::PrintToStringParamName());
+
 }  // namespace

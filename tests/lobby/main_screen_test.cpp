@@ -11,6 +11,8 @@
 #include "shell/state/project_info.h"
 #include "support/lobby_test.h"
 
+#include <QFontMetricsF>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -237,5 +239,88 @@ TEST_F(MainScreen, ThePopUpComesOnceARunAndCanBeKeptAwayForADay) {
   Prefs::SetString(ProjectInfo::Instance()->GetPrefKey("popup"), "damaged");
   EXPECT_TRUE(popsUpInNextRun());
 }
+
+class OnAPhone : public LobbyTest, public testing::WithParamInterface<PhoneScreen> {
+ protected:
+  void SetUp() override { EnterLobby("demo", GetParam().Options()); }
+
+  static QRectF Box(const SceneObject& object, const SceneObject& space) {
+    const QSizeF size = object.Size();
+    const QPointF centre = object.PositionIn(space);
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()};
+  }
+};
+
+TEST_P(OnAPhone, EachGameTileShowsItsArtApartFromItsName) {
+  for (const char* game : {"Holdem", "Matgo", "SitAndGo", "Tournament", "Casino"}) {
+    const SceneObject tile = At(QString("LobbyMain/Selector/") + game);
+    const QRectF art = Box(tile["Art"], tile);
+    const QRectF name = Box(tile["Name"], tile);
+    EXPECT_FALSE(art.intersects(name)) << game;
+    EXPECT_TRUE(Box(tile, tile).contains(art.united(name))) << game;
+  }
+}
+
+TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
+  Click("LobbyMain/Dock/HallOfFame");
+  Step(0.5);
+  const QList<SceneObject> tabs = At("HallOfFameDlg/Panel/Tabs").Children();
+  ASSERT_EQ(tabs.size(), 4);
+  for (const SceneObject& tab : tabs) {
+    const QFont font = tab.Get<QFont>("font");
+    EXPECT_EQ(font.pixelSize(), tabs[0].Get<QFont>("font").pixelSize());
+    EXPECT_LE(QFontMetricsF(font).horizontalAdvance(tab.Text()), tab.Get<qreal>("availableWidth"))
+        << tab.Text().toStdString();
+  }
+}
+
+TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
+  // Each way clicks from the lobby into its dialogs, and the buttons are looked at after every click.
+  const QList<QStringList> ways = {
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/Limits"},
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/Receipts"},
+      {"LobbyMain/Dock/Shop", "ShopDlg/Panel/FreeCoins"},
+      {"LobbyMain/Dock/Charge"},
+      {"LobbyMain/Dock/Outcome"},
+      {"LobbyMain/Dock/PointChange"},
+      {"LobbyMain/Dock/GiftTo"},
+      {"LobbyMain/Dock/Receipt"},
+      {"LobbyMain/Dock/GameLog"},
+      {"LobbyMain/Dock/HallOfFame", "HallOfFameDlg/Panel/Tabs/3"},
+      {"LobbyMain/Dock/MyChildren", "MyChildrenDlg.root/0/Button"},
+      {"LobbyMain/Dock/Notice", "LobbyMain/Dialogs/Notice/Panel/Rect/Root/1/Button"},
+      {"LobbyMain/Dock/Events"},
+      {"LobbyMain/Dock/QnA", "QnAListDlg/Panel/ButtonWrite"},
+      {"LobbyMain/Header/MyMessage", "MyMessageDlg.root/1"},
+      {"LobbyMain/Header/Setup", "WindowSetup/Panel/Tabs/1"},
+      {"LobbyMain/Header/Resolution"},
+      {"WindowHoldem.root/0/Enter"},
+      {"LobbyMain/Selector/Casino"},
+      {"LobbyMain/Selector/SitAndGo", "WindowSitAndGo.root/0/Enter"},
+      {"LobbyMain/Selector/Tournament", "WindowTournament.rootItem/0/Row",
+       "WindowTournament.rootItem/0/Card/ButtonInfo"},
+      {"LobbyMain/Selector/Matgo", "WindowMatgo.root/0/Enter"}};
+  EXPECT_THAT(UntouchableButtons(), IsEmpty()) << "in the lobby";
+  for (const QStringList& way : ways) {
+    for (const QString& ref : way) {
+      Click(ref);
+      Step(1);
+      EXPECT_THAT(UntouchableButtons(), IsEmpty()) << "after " << ref.toStdString();
+    }
+    while (Visible("GAlertBox/Panel"))
+      Click(Visible("GAlertBox/Panel/Cancel") ? "GAlertBox/Panel/Cancel" : "GAlertBox/Panel/Close");
+    // The window on top is the last one open.
+    for (QList<SceneObject> exits;; Step(0.5)) {
+      exits = Stage::Instance().Root().Descendants();
+      exits.removeIf(
+          [](const SceneObject& exit) { return exit.Name() != "ButtonExit" || !exit.IsActiveInHierarchy(); });
+      if (exits.isEmpty()) break;
+      driver->Click(exits.last());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnAPhone, testing::ValuesIn(kPhoneScreens),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 #include "lobby/news/window_popup_img.h"
 #include "platform/stage.h"
@@ -10,6 +11,16 @@
 #include "shell/scenes/scene_mgr.h"
 
 namespace {
+
+// In canvas units, about 5 mm across a phone held upright: the size of a dialog's close button.
+constexpr qreal kFingertip = 80;
+
+bool InAScrollingList(const QQuickItem& item, const QQuickItem& screen) {
+  for (const QQuickItem* above = item.parentItem(); above && above != &screen; above = above->parentItem()) {
+    if (above->clip()) return true;
+  }
+  return false;
+}
 
 QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
 
@@ -24,6 +35,35 @@ QString PasswordOf(const QString& id) {
 }
 
 }  // namespace
+
+const PhoneScreen kPhoneScreens[4] = {{"Tall", "1080x2400", "Potrait"},
+                                      {"UprightTablet", "1536x2048", "Potrait"},
+                                      {"Wide", "2400x1080", "Landscape"},
+                                      {"LyingTablet", "2048x1536", "Landscape"}};
+
+QStringList PhoneScreen::Options() const {
+  return {"--set", "platform=phone",
+          "--set", "window=" + window,
+          "--set", "GameSetting.orientation=" + orientation,
+          "--set", "GameSetting.defaultLanguage=mon"};
+}
+
+QStringList SceneTest::UntouchableButtons() {
+  QQuickItem& screen = *Stage::Instance().Root().Item();
+  const QRectF onScreen(0, 0, screen.width(), screen.height());
+  QStringList found;
+  for (const SceneObject& object : Stage::Instance().Root().Descendants()) {
+    if (!object.IsButton() || !object.IsActiveInHierarchy() || !object.IsInteractable()) continue;
+    const QSizeF size = object.Size();
+    if (std::min(size.width(), size.height()) < kFingertip) {
+      found << QString("%1 is %2 x %3").arg(object.Path()).arg(size.width()).arg(size.height());
+    } else if (!InAScrollingList(*object.Item(), screen) &&
+               !onScreen.contains(object.Item()->mapRectToItem(&screen, {{}, size}))) {
+      found << object.Path() + " is off the screen";
+    }
+  }
+  return found;
+}
 
 void SceneTest::Launch(const QStringList& options) {
   Log::SetQuiet(true);

@@ -6,6 +6,17 @@
 #include "platform/component.h"
 #include "protocol/packet.h"
 
+// A phone's screen, from 4:3 to 20:9 either way up, with the longer Mongolian texts.
+struct PhoneScreen {
+  std::string name;
+  QString window;
+  QString orientation;
+
+  QStringList Options() const;
+};
+inline void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
+extern const PhoneScreen kPhoneScreens[4];
+
 // Runs the real client through the driver. A QML warning or an error line that the test does not expect fails
 // it, and a failed test leaves a screenshot in the build folder's failures/.
 class SceneTest : public testing::Test {
@@ -33,6 +44,9 @@ class SceneTest : public testing::Test {
   bool Visible(const QString& ref) const { return At(ref).IsActiveInHierarchy(); }
   // Whether any visible text holds `part`.
   bool Shows(const QString& part) const;
+  // Each visible, enabled button that is smaller than a fingertip or, unless a list scrolls it, lies beyond
+  // the screen's edge.
+  static QStringList UntouchableButtons();
   static int Scene();
   // The text of the open alert, which this closes; empty when none is open.
   QString TakeAlert();

@@ -16,7 +16,7 @@ DialogFrame {
 
         ListRow {
             table: players
-            height: 96
+            height: Theme.controlHeight + 20
 
             ListCell { id: name; objectName: "TextName"; column: 0; leftPadding: 72 }
             Icon { x: name.x + 12; anchors.verticalCenter: parent.verticalCenter; name: "user"; color: Theme.muted }
@@ -26,7 +26,7 @@ DialogFrame {
                 x: parent.width - width - 10
                 y: 10
                 width: players.columnWidth(2) - Theme.gap
-                height: 76
+                height: Theme.controlHeight
                 sprite: "icons/eye"
                 text: "조회"
             }

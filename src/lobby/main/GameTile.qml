@@ -27,13 +27,17 @@ Clickable {
 
     Picture {
         id: picture
+        objectName: "Art"
         x: Theme.portrait ? (tile.width - width) / 2 : 8
         y: Theme.portrait ? 10 : (tile.height - height) / 2
         width: Theme.portrait ? tile.width - 8 : 176
-        height: Math.min(width * 0.75, tile.height)
+        // In portrait the art stops above the name, however wide the tile grows.
+        height: Math.min(width * 0.75, Theme.portrait ? name.y - y : tile.height)
         scale: tile.down ? 0.94 : 1
     }
     Label {
+        id: name
+        objectName: "Name"
         x: Theme.portrait ? 10 : picture.x + picture.width + 8
         y: Theme.portrait ? tile.height - height - 8 : 0
         width: tile.width - x - 10

@@ -63,7 +63,9 @@ LobbyBar {
         id: wallet
 
         readonly property real room: Theme.portrait ? header.width - 2 * x : buttons.x - x - Theme.gap
-        readonly property real pillWidth: Math.min(340, (room - 2 * spacing) / 3)
+        readonly property real share: (room - 2 * spacing) / 3
+        // In portrait the pills have a row of their own to fill.
+        readonly property real pillWidth: Theme.portrait ? share : Math.min(340, share)
 
         objectName: "Wallet"
         x: Theme.portrait ? profile.x : profile.x + profile.width + Theme.gap

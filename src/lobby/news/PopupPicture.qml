@@ -13,7 +13,7 @@ DialogFrame {
     WindowPopupImg { id: popup; backImg: picture; notOpen: toggle }
 
     Picture { id: picture; objectName: "Picture"; anchors.fill: parent; anchors.bottomMargin: close.height + 28 }
-    Toggle { id: toggle; objectName: "NotOpen"; anchors.verticalCenter: close.verticalCenter; text: "하루 동안 보지 않기" }
+    Toggle { id: toggle; objectName: "NotOpen"; implicitHeight: Theme.controlHeight; anchors.verticalCenter: close.verticalCenter; text: "하루 동안 보지 않기" }
     PrimaryButton {
         id: close
         objectName: "Close"

@@ -14,6 +14,6 @@ GameWindow {
     Component { id: defaultCard; DefaultRoomCard { width: grid.cellWidth } }
     Component { id: pointCard; PointRoomCard { width: grid.cellWidth } }
 
-    TabRow { id: filter; objectName: "Tabs"; width: parent.width; height: 76; titles: ["전체", "홀덤", "오마하", "6Plus"] }
+    TabRow { id: filter; objectName: "Tabs"; width: parent.width; titles: ["전체", "홀덤", "오마하", "6Plus"] }
     RoomGrid { id: grid; anchors.fill: parent; anchors.topMargin: filter.height + 16; empty: window.empty }
 }

@@ -20,7 +20,7 @@ GameWindow {
         objectName: "ButtonReplays"
         anchors { right: parent.right; bottom: parent.bottom }
         width: 340
-        height: 76
+        height: Theme.controlHeight
         sprite: "icons/history"
         text: "맞고 기보"
         onClicked: rooms.replaysClicked()

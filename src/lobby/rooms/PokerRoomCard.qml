@@ -32,11 +32,9 @@ Item {
             fillMode: Picture.Stretch
             sprite: ["felt/00", "felt/01", "felt/02"][card.board.gameType] ?? "felt/03"
 
-            Column {
-                anchors.centerIn: parent
-
+            FeltPlaque {
                 Caption {
-                    width: table.width * 0.6
+                    width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: ["HOLD'EM", "OMAHA", "6PLUS"][card.board.gameType] ?? ""
                     color: Qt.alpha(Theme.text, 0.75)
@@ -46,7 +44,7 @@ Item {
                 Caption {
                     id: occupancy
                     objectName: "Slot"
-                    width: table.width * 0.6
+                    width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.text
                     font.bold: true

@@ -39,7 +39,7 @@ DialogFrame {
         spacing: 14
     }
 
-    TabRow { id: tabRow; objectName: "Tabs"; width: parent.width; height: 76; titles: ["테이블", "아바타", "국기"] }
+    TabRow { id: tabRow; objectName: "Tabs"; width: parent.width; titles: ["테이블", "아바타", "국기"] }
 
     Item {
         anchors.fill: parent

@@ -57,7 +57,9 @@ Item {
         fillMode: Picture.Stretch
         sprite: "felt/01"
 
-        Label { objectName: "Seats"; anchors.centerIn: parent; font.bold: true; ScrollItemSet { dataIndex: [1] } }
+        FeltPlaque {
+            Label { objectName: "Seats"; width: parent.width; horizontalAlignment: Text.AlignHCenter; font.bold: true; ScrollItemSet { dataIndex: [1] } }
+        }
         SeatMarks { objectName: "Players"; ScrollItemSet { dataIndex: [0] } }
     }
 

@@ -80,7 +80,7 @@ Surface {
         x: panel.inset
         y: panel.inset
         width: parent.width - 2 * x
-        height: 76
+        height: Theme.controlHeight
         spacing: 10
 
         Button {

@@ -26,7 +26,7 @@ DialogFrame {
             Heading { id: level; objectName: "Level"; width: 440; height: Theme.controlHeight; horizontalAlignment: Text.AlignHCenter }
             IconButton { objectName: "Right"; name: "right"; onClicked: dialog.PressRight() }
         }
-        Toggle { id: fullScreen; objectName: "FullScreen"; anchors.horizontalCenter: parent.horizontalCenter; text: "전체 화면" }
+        Toggle { id: fullScreen; objectName: "FullScreen"; implicitHeight: Theme.controlHeight; anchors.horizontalCenter: parent.horizontalCenter; text: "전체 화면" }
         PrimaryButton { objectName: "OK"; anchors.horizontalCenter: parent.horizontalCenter; text: "확인"; onClicked: dialog.PressOK() }
     }
 }

@@ -19,8 +19,8 @@ Row {
             required property int index
 
             objectName: index
-            width: 76
-            height: 76
+            width: Theme.controlHeight
+            height: Theme.controlHeight
             text: index + 1
         }
     }
