@@ -6,7 +6,7 @@ import Cardroom.Shell
 Row {
     id: row
 
-    property var titles: []
+    property list<string> titles
     readonly property alias tabs: tabs
 
     height: Theme.controlHeight
