@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The hold'em table. It keeps the orientation in which it was entered.

@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Lobby
 import Cardroom.Matgo

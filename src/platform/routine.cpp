@@ -38,6 +38,8 @@ class Fiber {
     running_ = false;
     current = outer;
 
+    // Engaged for the fiber's whole life; Stop moves the frames out, and never while they run.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const bool ended = routine_->frame_.done();
     if (ended) Log::Contain(owner_, [this] { routine_->await_resume(); });
     if (ended || stopped_) Stop();

@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Shell
-import Cardroom.Dialogs
 
 // A board entry: its title above its scrolling text. What is declared inside follows the text.
 FieldFace {

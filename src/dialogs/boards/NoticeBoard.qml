@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Shell
 import Cardroom.Dialogs
 
 // The list and the view of the notices, or of the events.

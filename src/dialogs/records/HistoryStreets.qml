@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Shell
-import Cardroom.Dialogs
 
 // One hand at a glance: who held what, the four streets and the result. Upright, the streets go below the rest.
 Item {

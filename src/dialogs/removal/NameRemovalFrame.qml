@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Dialogs
 import Cardroom.Shell
 
 // Asks an operator for the nickname of the player to put out.

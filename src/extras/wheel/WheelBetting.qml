@@ -10,8 +10,8 @@ Surface {
     component BetGroup: Grid {
         id: group
 
-        property var bets: []
-        property var colors: [Theme.control]
+        property list<string> bets
+        property list<color> colors: [Theme.control]
 
         width: parent.width
         columns: Math.min(bets.length, 5)

@@ -1,6 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // One of the three decisions, with the amount that it takes beneath its name.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The betting controls: a row for the amount over a row of decisions. `kind` says which of them there are.

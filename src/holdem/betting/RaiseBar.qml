@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
 import Cardroom.Platform
 import Cardroom.Shell
 

@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Platform
-import Cardroom.Shell
 
 // The five community cards.
 Item {

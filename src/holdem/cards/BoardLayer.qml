@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Holdem
 import Cardroom.Platform
-import Cardroom.Shell
 
 // The flop, the turn or the river. Its cards come from the dealer in one stack, fan out and turn over.
 Item {

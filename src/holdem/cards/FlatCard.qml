@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Holdem
 import Cardroom.Platform
-import Cardroom.Shell
 
 // A card of a seat's face-up row. It takes a cell narrower than its picture, so that four cards overlap.
 Item {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Cardroom.Holdem
 import Cardroom.Platform
 import Cardroom.Shell
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Cardroom.Holdem
-import Cardroom.Platform
 
 // The five places on the felt where each seat's piles stand. Each looks towards its seat.
 Node {

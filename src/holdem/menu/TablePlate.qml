@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
 import Cardroom.Shell
 
 // The dark, see-through ground of a text that lies over the table.

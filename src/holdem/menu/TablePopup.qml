@@ -1,5 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
 import Cardroom.Shell
 
 // A small window that opens beside its button. A click anywhere else dismisses it.

@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 Rectangle {

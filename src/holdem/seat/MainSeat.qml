@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The seat at the bottom of the screen, which is the user's: large cards, and the controls of a player.

@@ -1,6 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A player's record, which only operators can open.

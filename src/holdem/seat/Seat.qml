@@ -11,7 +11,7 @@ Item {
     // 1 when the middle of the table lies to the right, -1 when to the left.
     property int inward: 1
     // The table gives the seat its anchor, and PlayerCtrl says when it is on turn.
-    property Item anchor
+    property SeatAnchor anchor
     property bool onTurn
 
     property point avatarAt: Qt.point(0, -32)

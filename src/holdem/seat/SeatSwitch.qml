@@ -1,6 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A tick box on a plate of its own, so that it reads over the felt.

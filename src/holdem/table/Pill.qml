@@ -1,6 +1,4 @@
 import QtQuick
-import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A dark plate behind a short text on the felt.

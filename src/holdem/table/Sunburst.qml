@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick3D
-import Cardroom.Holdem
-import Cardroom.Platform
 
 // Rays that open on the felt, turn and fade.
 Node {
@@ -19,7 +17,7 @@ Node {
         eulerRotation.x: -90
         scale: Qt.vector3d(size, size, size)
         source: "#Rectangle"
-        materials: burst.rays
+        materials: [burst.rays]
     }
 
     ParallelAnimation {

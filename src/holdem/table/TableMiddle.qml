@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Platform
 import Cardroom.Shell
 
 // What the dealer keeps: the board and the pot.

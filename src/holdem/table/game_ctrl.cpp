@@ -34,7 +34,9 @@ void GameCtrl::SetUp() {
 void GameCtrl::OnEnable() { StartRoutine(CreateDone()); }
 
 void GameCtrl::OnDisable() {
-  if (ownManagerLevel_) MyInfo::Instance()->manager = *std::exchange(ownManagerLevel_, {});
+  if (!ownManagerLevel_) return;
+  MyInfo::Instance()->manager = *ownManagerLevel_;
+  ownManagerLevel_.reset();
 }
 
 Routine GameCtrl::CreateDone() {

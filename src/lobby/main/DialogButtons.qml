@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // "Cancel" and "OK" along the bottom of a dialog.
 Row {

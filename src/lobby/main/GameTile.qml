@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // A selector button: a game's illustration with its name beside it, or in portrait below it.
 Clickable {

@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // A selector window: a holder that stays active, and in it "Panel", which is hidden while the window is closed.
 // What is declared inside goes into the panel; components stay on the holder.

@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // The ground of the header and of the dock, with a gold thread along the edge that faces the screen's middle.
 Rectangle {

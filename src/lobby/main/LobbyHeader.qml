@@ -14,9 +14,9 @@ LobbyBar {
     readonly property alias avatar: avatar
     readonly property alias flag: flag
     readonly property alias messageMark: messageMark
-    readonly property Item money: moneyPill.amount
-    readonly property Item points: pointsPill.amount
-    readonly property Item casinoMoney: casinoPill.amount
+    readonly property Text money: moneyPill.amount
+    readonly property Text points: pointsPill.amount
+    readonly property Text casinoMoney: casinoPill.amount
 
     signal resolutionClicked
 

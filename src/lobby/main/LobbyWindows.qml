@@ -1,6 +1,4 @@
 import QtQuick
-import Cardroom.Platform
-import Cardroom.Shell
 import Cardroom.Lobby
 
 // The windows behind the selector's buttons. Each fills this area.
@@ -9,7 +7,7 @@ Item {
 
     required property GameSelector buttons
     required property LobbyDialogs dialogs
-    required property Item moneyLabel
+    required property Text moneyLabel
     // In the order of the buttons.
     readonly property var holders: [holdem, matgo, sitAndGo, tournament]
 

@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // One of the user's balances.
 FieldFace {

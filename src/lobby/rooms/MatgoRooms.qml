@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Lobby
 

@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // The scrolling cards of a room list, and what it says when there are none.
 Item {

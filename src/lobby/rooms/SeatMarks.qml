@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // A mark for each seat round the rim of a small table. The named children are the marks of seated players.
 Item {

@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // A picture to choose. Its first named child is the selection mark.
 Clickable {

@@ -1,15 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
 import Cardroom.Lobby
 
 DialogFrame {
     id: frame
 
-    readonly property var looks: [0, 1, 2, 3]
+    readonly property list<int> looks: [0, 1, 2, 3]
     // The ace of spades, the king of hearts and the queen of diamonds.
-    readonly property var sampleCards: ["39", "25", "37"]
+    readonly property list<string> sampleCards: ["39", "25", "37"]
 
     title: "설정"
     icon: "settings"

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Dialogs
 import Cardroom.Lobby
 
 // Prizes or the final ranking on one tab, blind levels on the other.

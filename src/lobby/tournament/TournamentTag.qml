@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Platform
 import Cardroom.Shell
-import Cardroom.Lobby
 
 // A word on a coloured pill.
 Label {

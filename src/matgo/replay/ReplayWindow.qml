@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The recorder. At a table its "Panel" offers to store the log; in a replay it holds the step buttons, over the

@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // Where the parts of the table stand on a screen of this size.
 //

@@ -29,7 +29,7 @@ void GameSlot::GameReset() {
   slot = preSlot = kNotSeated;
   ready = tournaMent = tournaMgr = passwordRoom = false;
   tournaSeq = sitAndGo = cardRound = timerOutFold = reBuyInCounter = 0;
-  mainSlot = *OwnPosition(sitCount);
+  mainSlot = OwnPosition(sitCount).value_or(mainSlot);
   holdemType = HoldemType::Normal;
   money = saveMoney = 0;
   reBuyInEnable = true;

@@ -1,5 +1,4 @@
 import Cardroom.Platform
-import Cardroom.Shell
 
 Picture {
     anchors.fill: parent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A button with a text, a picture or both.
@@ -26,26 +25,12 @@ T.Button {
 
     background: ButtonFace { button: button; tone: button.color; radius: button.radius }
 
-    contentItem: Item {
-        Picture {
-            id: picture
-            readonly property real room: !button.sprite ? 0 : width + (button.text ? button.spacing : 0)
-
-            anchors.verticalCenter: parent.verticalCenter
-            x: (parent.width - room - label.contentWidth) / 2
-            width: button.spriteSize
-            height: button.spriteSize
-            sprite: button.sprite
-            color: button.sprite.startsWith("icons/") ? button.textColor : "white"
-        }
-        Label {
-            id: label
-            anchors.fill: parent
-            anchors.leftMargin: picture.room
-            horizontalAlignment: Text.AlignHCenter
-            text: button.text
-            color: button.textColor
-            font: button.font
-        }
+    contentItem: ButtonContent {
+        sprite: button.sprite
+        spriteSize: button.spriteSize
+        text: button.text
+        spacing: button.spacing
+        color: button.textColor
+        font: button.font
     }
 }

@@ -7,7 +7,7 @@ import Cardroom.Shell
 Clickable {
     id: dropDown
 
-    property var options: []
+    property list<string> options
     property int currentIndex: 0
     property string sprite
     // Above 1 the options stand in a grid.

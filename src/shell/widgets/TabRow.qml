@@ -6,7 +6,7 @@ import Cardroom.Shell
 Row {
     id: row
 
-    property var titles: []
+    property list<string> titles
     readonly property alias tabs: tabs
     // The share of the body size at which the longest title still fits its tab, so that every tab is set alike.
     readonly property real fit: Math.min(1, ...Array.from(children, tab => tab.fit ?? 1))

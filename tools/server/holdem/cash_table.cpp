@@ -52,7 +52,7 @@ void CashTable::PutOut(const QString& shown_name) {
 
 void CashTable::BetweenHands() {
   for (const int seat : seating_.Occupied()) {
-    Player& player = *seating_.seats[seat];
+    Player& player = seating_.At(seat);
     TopUp(player);
     if (!player.leaving && player.stack > 0) continue;
     player.session ? Remove(*player.session) : CashOut(seat);
@@ -66,7 +66,7 @@ void CashTable::OnDeparture(Session& session, int seat) {
   if (seat == kNoSeat) {
     PayBack(*session.account, onlookers_.extract(&session).mapped());
   } else if (dealer_.IsLive(seat)) {
-    seating_.seats[seat]->leaving = true;
+    seating_.At(seat).leaving = true;
   } else {
     CashOut(seat);
   }
@@ -109,7 +109,7 @@ void CashTable::SeatReservations() {
       std::swap(seating_.seats[seat], seating_.seats[old_seat]);
     } else {
       seating_.seats[seat] = Player::Human(*session->account, onlookers_.extract(session).mapped());
-      seating_.seats[seat]->session = session;
+      seating_.At(seat).session = session;
     }
   }
 }
@@ -120,13 +120,13 @@ void CashTable::OfferTopUp(Session& session) const {
   if (seat == kNoSeat) return;
   const Account& account = *session.account;
   session.Send(
-      WRITE_PT_DB_USER_READ_MONEY(account.id, account.money, seating_.seats[seat]->stack, account.casino));
+      WRITE_PT_DB_USER_READ_MONEY(account.id, account.money, seating_.At(seat).stack, account.casino));
 }
 
 void CashTable::AskForTopUp(Session& session, double amount) {
   const int seat = seating_.SeatOf(session);
   if (seat == kNoSeat || !(amount > 0)) return;
-  seating_.seats[seat]->top_up = static_cast<Money>(std::min<double>(amount, terms_.max_buy_in));
+  seating_.At(seat).top_up = static_cast<Money>(std::min<double>(amount, terms_.max_buy_in));
   if (Idle()) WaitForHand(0);
 }
 
@@ -143,7 +143,7 @@ void CashTable::TopUp(Player& player) {
 }
 
 void CashTable::CashOut(int seat) {
-  const Player player = *seating_.seats[seat];
+  const Player player = seating_.At(seat);
   Vacate(seat);
   if (player.account) PayBack(*player.account, player.stack);
 }

@@ -1,10 +1,14 @@
 #include "server/holdem/dealer.h"
 
+#include <stdexcept>
+
 #include "server/holdem/computer_player.h"
 #include "server/holdem/hand_messages.h"
 
 namespace server {
 namespace {
+
+constexpr char kNoHand[] = "a step of a hand ran without one";
 
 // Seconds. The pauses leave room for the client's animations.
 constexpr double kShufflePause = 0.6;
@@ -54,7 +58,7 @@ void Dealer::StartHand(Stakes stakes, std::function<void()> on_finished) {
   std::vector<Contender> contenders;
   dealt_in_.clear();
   for (const int seat : order) {
-    dealt_in_[seat] = *seating_.seats[seat];
+    dealt_in_[seat] = seating_.At(seat);
     contenders.push_back({.seat = seat, .stack = dealt_in_[seat].stack});
   }
   hand_.emplace(game_, stakes, std::move(contenders), ShuffledDeck(game_, server_.random));
@@ -73,7 +77,7 @@ bool Dealer::IsLive(int seat) const {
 }
 
 void Dealer::Decide(int seat, Decision decision) {
-  if (phase_ != Phase::kAsking || hand_->Turn()->seat != seat) return;
+  if (phase_ != Phase::kAsking || !hand_ || hand_->Turn()->seat != seat) return;
   phase_ = Phase::kDealt;
   seating_.Broadcast(ActionMessage(hand_->Act(decision)));
   AnnounceChips({seat});
@@ -96,7 +100,8 @@ void Dealer::ShowCards(int seat, const QString& card_list) {
 }
 
 void Dealer::NoteAbsence(int seat) {
-  if (phase_ == Phase::kAsking && hand_->Turn()->seat == seat) After(kAbsentLimit, &Dealer::DecideForAbsent);
+  if (phase_ == Phase::kAsking && hand_ && hand_->Turn()->seat == seat)
+    After(kAbsentLimit, &Dealer::DecideForAbsent);
 }
 
 void Dealer::CatchUp(Session& session) const {
@@ -112,24 +117,37 @@ void Dealer::CatchUp(Session& session) const {
   if (phase_ == Phase::kAsking) session.Send(WRITE_PT_HM_SEQUENCE(hand_->Turn()->seat, 0));
 }
 
+Hand& Dealer::DealtHand() {
+  if (!hand_) throw std::logic_error(kNoHand);
+  return *hand_;
+}
+
+const Hand& Dealer::DealtHand() const {
+  if (!hand_) throw std::logic_error(kNoHand);
+  return *hand_;
+}
+
 void Dealer::After(double seconds, void (Dealer::*step)()) {
   const bool unseen = hurry_ && seating_.watchers.empty();
   timer_.Start(unseen ? 0 : seconds, [this, step] { (this->*step)(); });
 }
 
 void Dealer::PostAntes() {
-  for (const Action& ante : hand_->PostAntes())
+  Hand& hand = DealtHand();
+  for (const Action& ante : hand.PostAntes())
     seating_.Broadcast(WRITE_PT_HM_ADD_CHIP(ante.seat, ante.chips, 0));
   After(kAntePause, &Dealer::GatherAntes);
 }
 
 void Dealer::GatherAntes() {
-  AnnounceChips(SeatsOf(hand_->Contenders()));
+  Hand& hand = DealtHand();
+  AnnounceChips(SeatsOf(hand.Contenders()));
   After(kGatherPause, &Dealer::PostBlinds);
 }
 
 void Dealer::PostBlinds() {
-  const std::vector<Action> blinds = hand_->PostBlinds();
+  Hand& hand = DealtHand();
+  const std::vector<Action> blinds = hand.PostBlinds();
   for (const Action& blind : blinds) {
     const bool big = blind.move == Move::kBigBlind;
     seating_.Broadcast(WRITE_PT_HM_START_BLIND(dealt_in_[blind.seat].name, blind.seat, big, blind.chips));
@@ -139,19 +157,21 @@ void Dealer::PostBlinds() {
 }
 
 void Dealer::Deal() {
+  Hand& hand = DealtHand();
   phase_ = Phase::kDealt;
-  for (Session* watcher : seating_.watchers) watcher->Send(DealMessage(*hand_, seating_.SeatOf(*watcher)));
+  for (Session* watcher : seating_.watchers) watcher->Send(DealMessage(hand, seating_.SeatOf(*watcher)));
   AnnounceHandNames();
   After(kDealPause + kPausePerCard * HoleCardCount(game_) * dealt_in_.size(), &Dealer::NextTurn);
 }
 
 void Dealer::NextTurn() {
-  if (!hand_->Turn()) return EndStreet();
-  const int seat = hand_->Turn()->seat;
-  const Player& player = *seating_.seats[seat];
+  Hand& hand = DealtHand();
+  if (!hand.Turn()) return EndStreet();
+  const int seat = hand.Turn()->seat;
+  const Player& player = seating_.At(seat);
   phase_ = Phase::kAsking;
   seating_.Broadcast(WRITE_PT_HM_SEQUENCE(seat, 0));
-  if (seating_.Watches(player.session)) player.session->Send(ChoicesMessage(*hand_));
+  if (seating_.Watches(player.session)) player.session->Send(ChoicesMessage(hand));
   After(PatienceFor(player), &Dealer::DecideForAbsent);
 }
 
@@ -161,41 +181,45 @@ double Dealer::PatienceFor(const Player& player) {
 }
 
 void Dealer::DecideForAbsent() {
-  const int seat = hand_->Turn()->seat;
-  const Player& player = *seating_.seats[seat];
-  if (!player.account) return Decide(seat, DecideForComputer(PlayerView::OfTurn(*hand_), server_.random));
+  Hand& hand = DealtHand();
+  const int seat = hand.Turn()->seat;
+  const Player& player = seating_.At(seat);
+  if (!player.account) return Decide(seat, DecideForComputer(PlayerView::OfTurn(hand), server_.random));
   Decide(seat, {player.leaving ? Move::kFold : Move::kCheck});
 }
 
 void Dealer::EndStreet() {
-  const Money pot = hand_->Pot();
-  hand_->ReturnUncalledBet();
-  if (hand_->Pot() != pot) AnnounceChips(SeatsOf(hand_->Contenders()));
+  Hand& hand = DealtHand();
+  const Money pot = hand.Pot();
+  hand.ReturnUncalledBet();
+  if (hand.Pot() != pot) AnnounceChips(SeatsOf(hand.Contenders()));
 
-  if (!hand_->Contested() || hand_->CurrentStreet() == Street::kRiver) return ShowResults();
+  if (!hand.Contested() || hand.CurrentStreet() == Street::kRiver) return ShowResults();
   if (cards_open_) AnnounceHandNames();  // only now has the client turned the last board card up
-  if (cards_open_ || hand_->BettingGoesOn()) return DealStreet();
+  if (cards_open_ || hand.BettingGoesOn()) return DealStreet();
 
   cards_open_ = true;
-  seating_.Broadcast(OpenCardsMessage(*hand_));
+  seating_.Broadcast(OpenCardsMessage(hand));
   AnnounceHandNames();
   After(kOpenCardsPause, &Dealer::DealStreet);
 }
 
 void Dealer::DealStreet() {
-  hand_->DealNextStreet();
-  seating_.Broadcast(StreetMessage(*hand_));
+  Hand& hand = DealtHand();
+  hand.DealNextStreet();
+  seating_.Broadcast(StreetMessage(hand));
   if (!cards_open_) AnnounceHandNames();
   After(kStreetPause, &Dealer::NextTurn);
 }
 
 void Dealer::ShowResults() {
+  Hand& hand = DealtHand();
   phase_ = Phase::kResults;
-  cards_open_ = hand_->Contested();
-  for (const std::vector<Share>& pot : hand_->PayPots()) {
+  cards_open_ = hand.Contested();
+  for (const std::vector<Share>& pot : hand.PayPots()) {
     for (const Share& share : pot) {
       if (std::ranges::count(winnings_, share.seat, &Share::seat) > 0) continue;
-      winnings_.push_back({share.seat, hand_->Find(share.seat)->won});
+      winnings_.push_back({share.seat, hand.Find(share.seat)->won});
     }
   }
   Record();
@@ -204,7 +228,7 @@ void Dealer::ShowResults() {
   for (Session* watcher : seating_.watchers) {
     for (const HandRecord::Entry& entry : record.players) {
       if (seating_.seats[entry.seat])
-        watcher->Send(ResultMessage(*hand_, record, entry, seating_.SeatOf(*watcher)));
+        watcher->Send(ResultMessage(hand, record, entry, seating_.SeatOf(*watcher)));
     }
   }
   After(record.showdown ? kShowdownPause : kWalkoverPause, &Dealer::PushPot);
@@ -216,9 +240,10 @@ void Dealer::PushPot() {
 }
 
 void Dealer::Settle() {
+  Hand& hand = DealtHand();
   phase_ = Phase::kSettled;
   seating_.Broadcast(WinnersMessage(winnings_));
-  AnnounceChips(SeatsOf(hand_->Contenders()));
+  AnnounceChips(SeatsOf(hand.Contenders()));
   After(kWinnerPause, &Dealer::Finish);
 }
 
@@ -229,42 +254,47 @@ void Dealer::Finish() {
 
 // Also the one place where the seats' stacks follow the hand's.
 void Dealer::AnnounceChips(const std::vector<int>& seats) {
+  Hand& hand = DealtHand();
   for (const int seat : seats) {
     std::optional<Player>& player = seating_.seats[seat];
     if (!player) continue;
-    player->stack = hand_->Find(seat)->stack;
+    player->stack = hand.Find(seat)->stack;
     seating_.Broadcast(WRITE_PT_HM_PLAYER_MONEY(seat, player->stack));
   }
-  seating_.Broadcast(WRITE_PT_HM_POT_MONEY(hand_->Pot()));
+  seating_.Broadcast(WRITE_PT_HM_POT_MONEY(hand.Pot()));
 }
 
 void Dealer::AnnounceHandNames() const {
+  const Hand& hand = DealtHand();
   if (!cards_open_) {
     for (Session* watcher : seating_.watchers) SendOwnHandName(*watcher);
     return;
   }
-  for (const Contender& contender : hand_->Contenders()) {
+  for (const Contender& contender : hand.Contenders()) {
     if (contender.folded) continue;
     seating_.Broadcast(
-        WRITE_PT_BA_CARD_TRACE(kShowNameAtOnce + contender.seat, hand_->ValueOf(contender).Name()));
+        WRITE_PT_BA_CARD_TRACE(kShowNameAtOnce + contender.seat, hand.ValueOf(contender).Name()));
   }
 }
 
 void Dealer::SendOwnHandName(Session& session) const {
   const int seat = seating_.SeatOf(session);
-  if (IsLive(seat)) session.Send(WRITE_PT_BA_CARD_TRACE(seat, hand_->ValueOf(*hand_->Find(seat)).Name()));
+  if (!IsLive(seat)) return;
+  const Hand& hand = DealtHand();
+  session.Send(WRITE_PT_BA_CARD_TRACE(seat, hand.ValueOf(*hand.Find(seat)).Name()));
 }
 
 void Dealer::Record() {
+  Hand& hand = DealtHand();
   HandRecord record{.time = server_.clock.Date(),
                     .table = table_name_,
                     .game = game_,
-                    .stakes = hand_->Blinds(),
-                    .showdown = hand_->Contested(),
-                    .actions = hand_->Actions(),
-                    .board = hand_->Board(),
-                    .pot = hand_->Pot()};
-  for (const Contender& contender : hand_->Contenders()) {
+                    .stakes = hand.Blinds(),
+                    .showdown = hand.Contested(),
+                    .actions = hand.Actions(),
+                    .board = hand.Board(),
+                    .pot = hand.Pot()};
+  for (const Contender& contender : hand.Contenders()) {
     const Player& player = dealt_in_[contender.seat];
     const bool shown_down = record.showdown && !contender.folded;
     record.players.push_back({.seat = contender.seat,
@@ -275,7 +305,7 @@ void Dealer::Record() {
                               .winner = contender.won > 0,
                               .cards = contender.cards,
                               .shown = shown_down ? contender.cards : Cards(contender.cards.size(), kNoCard),
-                              .hand_name = shown_down ? hand_->ValueOf(contender).Name() : QString()});
+                              .hand_name = shown_down ? hand.ValueOf(contender).Name() : QString()});
     if (player.account) CountHand(*player.account, contender);
   }
   record_id_ = server_.Get<HandLog>().Add(std::move(record));

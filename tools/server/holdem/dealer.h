@@ -37,6 +37,9 @@ class Dealer {
   enum class Phase { kForcedBets, kDealt, kAsking, kResults, kSettled };
 
   void After(double seconds, void (Dealer::*step)());
+  // The hand that the steps play. They run only between its deal and its end.
+  Hand& DealtHand();
+  const Hand& DealtHand() const;
 
   // The steps of a hand, in order.
   void PostAntes();

@@ -1,6 +1,7 @@
 #include "server/holdem/hand.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace server {
 namespace {
@@ -51,7 +52,9 @@ Choices Hand::TurnChoices() const {
 }
 
 Action Hand::Act(Decision decision) {
-  Contender& player = contenders_[*turn_];
+  if (!turn_) throw std::logic_error("nobody is on turn");
+  const size_t on_turn = *turn_;
+  Contender& player = contenders_[on_turn];
   const Choices choices = TurnChoices();
   const bool free = choices.to_call == 0;
 
@@ -68,7 +71,7 @@ Action Hand::Act(Decision decision) {
     action = Put(player, free ? Move::kCheck : Move::kCall, choices.to_call);
   }
   player.acted_at = bet_to_match_;
-  PassTurnTo(*turn_ + 1);
+  PassTurnTo(on_turn + 1);
   return action;
 }
 

@@ -1,5 +1,7 @@
 #include "server/holdem/seating.h"
 
+#include "server/occupant.h"
+
 namespace server {
 namespace {
 
@@ -24,6 +26,10 @@ Player Player::Computer(int number, Money stack) {
   const int index = number % kNames.size();
   return {.name = kComputerPrefix + kNames[index], .avatar = index + 1, .stack = stack};
 }
+
+Player& Seating::At(int seat) { return Occupant(seats, seat); }
+
+const Player& Seating::At(int seat) const { return Occupant(seats, seat); }
 
 std::vector<int> Seating::Occupied() const {
   std::vector<int> occupied;

@@ -34,6 +34,9 @@ struct Seating {
   int SeatOf(const Session& session) const;
   int SeatOf(const Account& account) const;
   int FreeSeat() const;
+  // The player in a seat that Occupied or SeatOf named. An empty one is a fault of the server's own.
+  Player& At(int seat);
+  const Player& At(int seat) const;
 
   bool Watches(const Session* session) const;
   void Broadcast(const QString& text) const;

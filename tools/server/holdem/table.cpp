@@ -83,9 +83,9 @@ bool Table::InPlay(const Session& session) const {
 
 void Table::PutOut(const QString& shown_name) {
   std::vector<int> seats = seating_.Occupied();
-  std::erase_if(seats, [&](int seat) { return seating_.seats[seat]->name.section('_', 0, 0) != shown_name; });
+  std::erase_if(seats, [&](int seat) { return seating_.At(seat).name.section('_', 0, 0) != shown_name; });
   if (seats.size() != 1) return;
-  Player& player = *seating_.seats[seats.front()];
+  Player& player = seating_.At(seats.front());
   player.leaving = player.put_out = true;
   seating_.Broadcast(WRITE_PT_EXIT_PLAYER_NOTIFY(seats.front(), true));
 }
@@ -101,7 +101,7 @@ void Table::SendSeats(Session& session) const {
 QString Table::SeatListMessage() const {
   QString list;
   for (const int seat : seating_.Occupied()) {
-    const Player& player = *seating_.seats[seat];
+    const Player& player = seating_.At(seat);
     list += Fields(',', {seat, player.name, player.stack, player.nation, player.avatar}) + '@';
   }
   return WRITE_PT_HM_SIT_PLAYER_INFO(list);
@@ -125,27 +125,27 @@ void Table::Show(Session& session) {
 
 void Table::Detach(Session& session) {
   const int seat = seating_.SeatOf(session);
-  if (seat != kNoSeat) seating_.seats[seat]->session = nullptr;
+  if (seat != kNoSeat) seating_.At(seat).session = nullptr;
   std::erase(seating_.watchers, &session);
   session.room = nullptr;
 }
 
 void Table::Vacate(int seat) {
-  seating_.Broadcast(WRITE_PT_DELETE_PLAYER(seat, seating_.seats[seat]->name));
+  seating_.Broadcast(WRITE_PT_DELETE_PLAYER(seat, seating_.At(seat).name));
   seating_.seats[seat].reset();
 }
 
 void Table::AskToLeave(Session& session, bool leave) {
   const int seat = seating_.SeatOf(session);
   if (leave && !dealer_.IsLive(seat)) return Remove(session);
-  if (seat == kNoSeat || seating_.seats[seat]->put_out) return;
-  seating_.seats[seat]->leaving = leave;
+  if (seat == kNoSeat || seating_.At(seat).put_out) return;
+  seating_.At(seat).leaving = leave;
   seating_.Broadcast(WRITE_PT_EXIT_PLAYER_NOTIFY(seat, leave));
   session.Send(WRITE_PT_ROOMS_HOLD_ANS(leave));
 }
 
 void Table::SetAway(int seat, bool away) {
-  if (std::exchange(seating_.seats[seat]->away, away) == away) return;
+  if (std::exchange(seating_.At(seat).away, away) == away) return;
   seating_.Broadcast(WRITE_PT_HM_GAME_AWAY(seat, away));
   if (away) dealer_.NoteAbsence(seat);
 }

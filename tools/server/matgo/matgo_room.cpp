@@ -1,6 +1,7 @@
 #include "server/matgo/matgo_room.h"
 
 #include "server/cash_rooms.h"
+#include "server/occupant.h"
 
 namespace server {
 namespace {
@@ -53,7 +54,7 @@ QString MatgoRoom::ListDetail() const {
 }
 
 bool MatgoRoom::Holds(const Account& account) const {
-  return std::ranges::any_of(TakenSeats(), [&](int seat) { return seats_[seat]->account == &account; });
+  return std::ranges::any_of(TakenSeats(), [&](int seat) { return At(seat).account == &account; });
 }
 
 int MatgoRoom::Join(Session& session, Money chips) {
@@ -123,8 +124,13 @@ QList<int> MatgoRoom::TakenSeats() const {
 }
 
 int MatgoRoom::SeatOf(const Session& session) const {
-  return seats_[0] && seats_[0]->session == &session ? 0 : 1;
+  const std::optional<Player>& first = seats_[0];
+  return first && first->session == &session ? 0 : 1;
 }
+
+MatgoRoom::Player& MatgoRoom::At(int seat) { return Occupant(seats_, seat); }
+
+const MatgoRoom::Player& MatgoRoom::At(int seat) const { return Occupant(seats_, seat); }
 
 void MatgoRoom::Tell(int seat, const QString& text) {
   std::optional<Player>& player = seats_.at(seat);
@@ -138,16 +144,16 @@ void MatgoRoom::TellAll(const QString& text) {
 }
 
 void MatgoRoom::Welcome(int seat) {
-  if (std::exchange(seats_[seat]->at_table, true)) return;
+  if (std::exchange(At(seat).at_table, true)) return;
 
   S_PT_GAME_READ_ANS_PLAYERS present;
   const int other = Matgo::OtherSeat(seat);
-  if (seats_[other] && seats_[other]->at_table) {
+  if (const std::optional<Player>& player = seats_[other]; player && player->at_table) {
     present.tot = 1;
     present.slot1 = static_cast<short>(other);
-    present.name1 = seats_[other]->name;
+    present.name1 = player->name;
     present.money1 = static_cast<double>(Chips(other));
-    present.avata1 = static_cast<short>(seats_[other]->avatar);
+    present.avata1 = static_cast<short>(player->avatar);
   }
   Tell(seat, Matgo::AsRoomMessage(Matgo::PT_GAME_READ_ANS_PLAYERS, present.ToText()));
   AnnounceArrival(seat);
@@ -155,7 +161,7 @@ void MatgoRoom::Welcome(int seat) {
 
 // The computer brings as much as the person who asked for it.
 void MatgoRoom::SeatComputer(int host_seat) {
-  if (!HasSpace() || !seats_[host_seat]->at_table) return;
+  if (!HasSpace() || !At(host_seat).at_table) return;
   const int seat = Matgo::OtherSeat(host_seat);
   seats_[seat] = Player{.name = QString(kComputerPrefix) + "타짜",
                         .avatar = random_(kComputerAvatars),
@@ -166,7 +172,7 @@ void MatgoRoom::SeatComputer(int host_seat) {
 }
 
 void MatgoRoom::AnnounceArrival(int seat) {
-  const Player& player = *seats_[seat];
+  const Player& player = At(seat);
   const QString arrival =
       WRITE_PT_GAME_ADDPLAYER(seat, player.name, Chips(seat), player.avatar, player.nation);
   TellAll(Matgo::AsRoomMessage(Matgo::PT_GAME_ADDPLAYER, arrival));
@@ -179,14 +185,14 @@ void MatgoRoom::Chat(int seat, const QString& line) {
 }
 
 void MatgoRoom::AskToLeave(int seat, bool leave) {
-  if (leave && phase_ != Phase::kPlaying) return Remove(*seats_[seat]->session);
-  seats_[seat]->leaving = leave;
+  if (leave && phase_ != Phase::kPlaying) return Remove(*At(seat).session);
+  At(seat).leaving = leave;
   TellAll(WRITE_PT_EXIT_PLAYER_NOTIFY(seat, leave ? 1 : 0));
 }
 
 // Sends the seat's client to the lobby. The seat and its chips stay until it is vacated.
 void MatgoRoom::Dismiss(int seat) {
-  Player& player = *seats_[seat];
+  Player& player = At(seat);
   player.leaving = true;
   if (Session* session = std::exchange(player.session, nullptr)) {
     session->room = nullptr;
@@ -195,9 +201,10 @@ void MatgoRoom::Dismiss(int seat) {
 }
 
 void MatgoRoom::Vacate(int seat) {
-  const bool went_earlier = !seats_[seat]->session;
+  const bool went_earlier = !At(seat).session;
   Dismiss(seat);
-  const Player player = *std::exchange(seats_[seat], std::nullopt);
+  const Player player = At(seat);
+  seats_[seat].reset();
   if (player.account) {
     player.account->money += Chips(seat);
     if (went_earlier) server_.AnnounceMoney(*player.account);
@@ -207,7 +214,7 @@ void MatgoRoom::Vacate(int seat) {
 
   // The computer never stays alone.
   const int other = Matgo::OtherSeat(seat);
-  if (seats_[other] && seats_[other]->computer) Vacate(other);
+  if (const std::optional<Player>& player = seats_[other]; player && player->computer) Vacate(other);
 }
 
 }  // namespace server

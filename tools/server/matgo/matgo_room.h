@@ -50,6 +50,9 @@ class MatgoRoom : public CashRoom {
   QList<int> TakenSeats() const;
   bool IsFull() const { return SeatedCount() == Matgo::kSeats; }
   int SeatOf(const Session& session) const;
+  // The player in a seat that TakenSeats or SeatOf named. An empty one is a fault of the server's own.
+  Player& At(int seat);
+  const Player& At(int seat) const;
   Money Chips(int seat) const { return referee_.State().users.at(seat).money; }
   void Tell(int seat, const QString& text);
   void TellAll(const QString& text);
@@ -65,12 +68,12 @@ class MatgoRoom : public CashRoom {
   void Wait();
   void StartPick();
   void TakePick(int seat, int position);
-  void ShowPicks();
+  void ShowPicks(const FirstPick& pick);
   void CompletePick();
   void Deal();
   void Tick();
   void EndGame();
-  void Book(int seat);
+  void Book(int seat, const Matgo::S_PT_MATGO_FINAL_SCORE& result);
   void AwaitPeople(Phase phase, double limit);
   void TakeFinish(int seat, Matgo::Finish finish);
   void GoOnWhenAnswered();

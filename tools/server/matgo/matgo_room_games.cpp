@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "server/matgo/game_logs.h"
 #include "server/matgo/matgo_room.h"
 
@@ -25,8 +27,8 @@ void MatgoRoom::Wait() {
   TellAll(Matgo::WriteCpuGameOffer(HasSpace()));
 
   for (const int seat : TakenSeats()) {
-    if (seats_[seat]->at_table) continue;
-    timer_.Start(kLoadingLimit, [this, seat] { Remove(*seats_[seat]->session); });
+    if (At(seat).at_table) continue;
+    timer_.Start(kLoadingLimit, [this, seat] { Remove(*At(seat).session); });
     return;
   }
   if (IsFull()) timer_.Start(kBeforePick, [this] { StartPick(); });
@@ -34,8 +36,7 @@ void MatgoRoom::Wait() {
 
 void MatgoRoom::StartPick() {
   phase_ = Phase::kPicking;
-  pick_.emplace(random_);
-  ShowPicks();
+  ShowPicks(pick_.emplace(random_));
   timer_.Start(kPickLimit, [this] { CompletePick(); });
 }
 
@@ -43,18 +44,20 @@ void MatgoRoom::TakePick(int seat, int position) {
   if (!pick_ || !pick_->Pick(seat, position)) return;
   if (pick_->IsComplete()) return CompletePick();
 
-  ShowPicks();
-  if (seats_[Matgo::OtherSeat(seat)]->computer) timer_.Start(kComputerPick, [this] { CompletePick(); });
+  ShowPicks(*pick_);
+  if (At(Matgo::OtherSeat(seat)).computer) timer_.Start(kComputerPick, [this] { CompletePick(); });
 }
 
-void MatgoRoom::ShowPicks() {
-  for (const QString& text : pick_->Messages()) TellAll(text);
+void MatgoRoom::ShowPicks(const FirstPick& pick) {
+  for (const QString& text : pick.Messages()) TellAll(text);
 }
 
 void MatgoRoom::CompletePick() {
-  for (const int seat : TakenSeats()) pick_->PickAtRandom(seat);
-  ShowPicks();
-  first_ = pick_->Winner();
+  if (!pick_) return;
+  FirstPick& pick = *pick_;
+  for (const int seat : TakenSeats()) pick.PickAtRandom(seat);
+  ShowPicks(pick);
+  first_ = pick.Winner();
   pick_.reset();
   timer_.Start(kPicksShown, [this] {
     TellAll(Matgo::WRITE_PT_MATGO_FIRST_SELECT(Matgo::FirstSelectStep::Decided, QString::number(first_)));
@@ -65,7 +68,7 @@ void MatgoRoom::CompletePick() {
 void MatgoRoom::Deal() {
   phase_ = Phase::kPlaying;
   for (const int seat : TakenSeats()) {
-    Player& player = *seats_[seat];
+    Player& player = At(seat);
     player.chips_at_deal = Chips(seat);
     if (player.computer) continue;
     player.log_id = server_.Get<GameLogs>().Reserve();
@@ -77,7 +80,7 @@ void MatgoRoom::Deal() {
 
 void MatgoRoom::Tick() {
   for (const int seat : TakenSeats()) {
-    std::optional<MatgoComputer>& computer = seats_[seat]->computer;
+    std::optional<MatgoComputer>& computer = At(seat).computer;
     if (!computer) continue;
     if (const std::optional<QString> move = computer->Step(kTick)) referee_.ReceiveFrom(seat, Packet(*move));
     if (referee_.Awaited() == Matgo::Referee::Awaiting::Animation) {
@@ -89,16 +92,18 @@ void MatgoRoom::Tick() {
   timer_.Start(kTick, [this] { Tick(); });
 }
 
+// The referee stops on its own only with a result.
 void MatgoRoom::EndGame() {
-  const Matgo::S_PT_MATGO_FINAL_SCORE& result = *referee_.Result();
-  if (result.special != Matgo::Special::Draw) first_ = result.slot;
-  for (const int seat : TakenSeats()) Book(seat);
+  const std::optional<Matgo::S_PT_MATGO_FINAL_SCORE>& result = referee_.Result();
+  if (!result) throw std::logic_error("the game ended without a result");
+  if (result->special != Matgo::Special::Draw) first_ = result->slot;
+  for (const int seat : TakenSeats()) Book(seat, *result);
   AwaitPeople(Phase::kResult, kResultLimit);
 }
 
 // Enters the game in the account's record.
-void MatgoRoom::Book(int seat) {
-  const Player& player = *seats_[seat];
+void MatgoRoom::Book(int seat, const Matgo::S_PT_MATGO_FINAL_SCORE& result) {
+  const Player& player = At(seat);
   if (!player.account) return;
   server_.Get<GameLogs>().Release(player.log_id);
 
@@ -106,28 +111,27 @@ void MatgoRoom::Book(int seat) {
   player.account->wagered += std::abs(gain);
   if (gain < 0) player.account->lost -= gain;
 
-  const Matgo::S_PT_MATGO_FINAL_SCORE& result = *referee_.Result();
   if (result.special == Matgo::Special::Draw) return;
   ++(result.slot == seat ? player.account->wins : player.account->losses);
 }
 
 void MatgoRoom::AwaitPeople(Phase phase, double limit) {
   phase_ = phase;
-  for (const int seat : TakenSeats()) seats_[seat]->awaited = seats_[seat]->session != nullptr;
+  for (const int seat : TakenSeats()) At(seat).awaited = At(seat).session != nullptr;
   timer_.Start(limit, [this] { GoOn(); });
   GoOnWhenAnswered();
 }
 
 void MatgoRoom::TakeFinish(int seat, Matgo::Finish finish) {
   // A refusal that crossed the reset caused by the other's departure still counts.
-  if (finish != Matgo::Finish::PlayOn && phase_ != Phase::kPlaying) return Remove(*seats_[seat]->session);
+  if (finish != Matgo::Finish::PlayOn && phase_ != Phase::kPlaying) return Remove(*At(seat).session);
   if (phase_ != Phase::kResult && phase_ != Phase::kRematch) return;
-  seats_[seat]->awaited = false;
+  At(seat).awaited = false;
   GoOnWhenAnswered();
 }
 
 void MatgoRoom::GoOnWhenAnswered() {
-  if (std::ranges::none_of(TakenSeats(), [this](int seat) { return seats_[seat]->awaited; })) GoOn();
+  if (std::ranges::none_of(TakenSeats(), [this](int seat) { return At(seat).awaited; })) GoOn();
 }
 
 // After the result comes the rematch question, and after that the next deal, as long as both stay.

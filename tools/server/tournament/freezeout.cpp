@@ -42,7 +42,7 @@ void Freezeout::Welcome(Session& session) {
 std::vector<int> Freezeout::Standings() const {
   std::vector<int> seats = seating_.Occupied();
   std::ranges::stable_sort(seats, std::greater(), [this](int seat) {
-    return std::pair(seating_.seats[seat]->stack, Running() ? opening_stacks_.at(seat) : 0);
+    return std::pair(seating_.At(seat).stack, Running() ? opening_stacks_.at(seat) : 0);
   });
   return seats;
 }
@@ -50,7 +50,7 @@ std::vector<int> Freezeout::Standings() const {
 void Freezeout::BetweenHands() {
   const std::vector<int> standings = Standings();
   for (const int seat : standings | std::views::reverse) {
-    if (seating_.seats[seat]->stack == 0 || seating_.seats[seat]->leaving) Eliminate(seat);
+    if (seating_.At(seat).stack == 0 || seating_.At(seat).leaving) Eliminate(seat);
   }
 
   if (Decided()) {
@@ -60,19 +60,19 @@ void Freezeout::BetweenHands() {
     return OnOver(std::exchange(ranking_, {}));
   }
 
-  for (const int seat : seating_.Occupied()) opening_stacks_[seat] = seating_.seats[seat]->stack;
+  for (const int seat : seating_.Occupied()) opening_stacks_[seat] = seating_.At(seat).stack;
   RaiseBlinds();
   StartHand(CurrentStakes());
 }
 
 // Computer players do not play on among themselves.
 bool Freezeout::Decided() const {
-  const auto is_human = [this](int seat) { return seating_.seats[seat]->account != nullptr; };
+  const auto is_human = [this](int seat) { return seating_.At(seat).account != nullptr; };
   return PlayersLeft() < 2 || std::ranges::none_of(seating_.Occupied(), is_human);
 }
 
 void Freezeout::Eliminate(int seat) {
-  const Player player = *seating_.seats[seat];
+  const Player player = seating_.At(seat);
   const Placing placing{PlayersLeft(), player.name, rules_.PrizeOf(PlayersLeft())};
   ranking_.insert(ranking_.begin(), placing);
   if (player.session) {
@@ -86,6 +86,7 @@ void Freezeout::Eliminate(int seat) {
 }
 
 void Freezeout::RaiseBlinds() {
+  if (!started_at_) return;  // the level holds before the start and after the end
   const int minutes = static_cast<int>((server_.clock.Now() - *started_at_) / 60);
   const int level = std::min(minutes / kMinutesPerLevel, BlindLevel::kCount - 1);
   if (std::exchange(level_, level) == level) return;

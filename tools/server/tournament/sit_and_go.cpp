@@ -30,7 +30,7 @@ class SitAndGo : public Freezeout {
     if (session.room || seating_.FreeSeat() == kNoSeat) return kCannotEnter;
     if (session.account->money < GetRules().fee) return kTooPoor;
     const int seat = Enrol(*session.account);
-    seating_.seats[seat]->session = &session;
+    seating_.At(seat).session = &session;
     session.room = this;
     Gather();
     return seat;
@@ -50,15 +50,16 @@ class SitAndGo : public Freezeout {
 
   void CollectFeesAndBegin() {
     for (const int seat : seating_.Occupied()) {
-      const Player& player = *seating_.seats[seat];
+      const Player& player = seating_.At(seat);
       if (!player.account->Pay(GetRules().fee)) Remove(*player.session);
     }
     if (PlayersLeft() > 0) Begin(kSecondsToFirstHand);
   }
 
   void OnDeparture(Session&, int seat) override {
+    if (seat == kNoSeat) return;
     if (!Running()) return Vacate(seat);
-    seating_.seats[seat]->leaving = true;
+    seating_.At(seat).leaving = true;
     dealer_.Hurry();
   }
 

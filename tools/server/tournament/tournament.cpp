@@ -92,8 +92,8 @@ bool Tournament::Receive(Session& session, const Packet& packet) {
 // An entrant keeps the seat, and may come back to it.
 void Tournament::OnDeparture(Session&, int seat) {
   if (seat == kNoSeat) return;
-  seating_.seats[seat]->leaving = seating_.seats[seat]->put_out;
-  seating_.seats[seat]->away = true;
+  seating_.At(seat).leaving = seating_.At(seat).put_out;
+  seating_.At(seat).away = true;
   seating_.Broadcast(WRITE_PT_HM_GAME_AWAY(seat, true));
 }
 
@@ -123,7 +123,7 @@ QString Tournament::SeatListMessage() const {
   writer.Add("tot", occupied.size());
   for (size_t index = 0; index < kSeats; ++index) {
     const int seat = index < occupied.size() ? occupied[index] : kNoSeat;
-    const Player player = seat == kNoSeat ? Player() : *seating_.seats[seat];
+    const Player player = seat == kNoSeat ? Player() : seating_.At(seat);
     const auto key = [index](const char* name) { return name + QByteArray::number(index + 1); };
     writer.Add(key("slot"), seat).Add(key("name"), player.name).Add(key("money"), player.stack);
     writer.Add(key("avata"), player.avatar).Add(key("ready"), player.nation).Add(key("r"), 0);
@@ -188,8 +188,8 @@ void Tournament::Enter(Session& session, const Packet& packet) {
   const int seat = seating_.SeatOf(*session.account);
   const int seq = editions_.front().seq;
   if (seat == kNoSeat) return session.Send(WRITE_PT_HM_TOUR_USER_READY(kNotOnTheList, 0, 0, 0, seq));
-  seating_.seats[seat]->session = &session;
-  seating_.seats[seat]->away = false;
+  seating_.At(seat).session = &session;
+  seating_.At(seat).away = false;
   seating_.Broadcast(WRITE_PT_HM_GAME_AWAY(seat, false));
   session.room = this;
   session.Send(WRITE_PT_HM_TOUR_USER_READY(kTakeYourSeat, 0, seat, 0, seq));
@@ -199,7 +199,7 @@ void Tournament::SendRanking(Session& session) const {
   QString list;
   QString own_rank = "-";
   for (int rank = 1; const int seat : Standings()) {
-    const Player& player = *seating_.seats[seat];
+    const Player& player = seating_.At(seat);
     list += Fields(',', {player.name, player.stack}) + '#';
     if (player.session == &session) own_rank = QString::number(rank);
     ++rank;

@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Matgo
 import Cardroom.Platform
-import Cardroom.Shell
 
 // The picture of a card, face down until it is given a sprite.
 Picture {

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
 import Cardroom.Platform
-import Cardroom.Shell
 
 // A card effect: a picture that grows and fades once and then removes itself.
 Item {

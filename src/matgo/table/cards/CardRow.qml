@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // Lays its children, which are scaled cards, over each other from left to right.
 Grid {

@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // The places of the twelve floor slots around the deck, which lies in the middle. The first eight are dealt to;
 // the others lie further out.

@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // One pile of eaten cards. The cards close up as it fills.
 Tray {
@@ -11,7 +9,7 @@ Tray {
     property string caption
     property real cardScale: 0.5
     // The names of its rows, which follow each other in one line; of the object around them; of its landing point.
-    property var rowNames: []
+    property list<string> rowNames
     property alias groupName: group.objectName
     property alias landingName: landing.objectName
     // For the recorder.

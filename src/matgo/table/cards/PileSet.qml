@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // A seat's four piles in one, two or four lines. At the table they are named after the seat.
 Area {

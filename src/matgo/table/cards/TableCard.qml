@@ -1,7 +1,6 @@
 import QtQuick
 import Cardroom.Matgo
 import Cardroom.Platform
-import Cardroom.Shell
 
 // A card of the deck, the floor or a pile.
 Item {

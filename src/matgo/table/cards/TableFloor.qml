@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The floor and the deck. Cards fly as children of this item, over both seats.

@@ -1,8 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Cardroom.Matgo
 import Cardroom.Platform
-import Cardroom.Shell
 
 // Coins that spring up once each time it is shown.
 Item {
@@ -13,7 +11,7 @@ Item {
     visible: false
     opacity: Math.min((1 - progress) * 4, 1)
 
-    NumberAnimation on progress { running: shower.visible; from: 0; to: 1; duration: 1300 }
+    NumberAnimation { target: shower; property: "progress"; running: shower.visible; from: 0; to: 1; duration: 1300 }
 
     Repeater {
         model: 12

@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The count on the last card of a pile.

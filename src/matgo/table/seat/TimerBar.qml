@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Holdem
-import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A bar that shrinks while somebody's time runs, and turns red towards its end.

@@ -130,7 +130,8 @@ void KPlayerCtrl::GiveUpCard(int cardnum) {
 
 void KPlayerCtrl::EndHandPlay() {
   if (!turn_) return;
-  const Turn turn = *std::exchange(turn_, std::nullopt);
+  const Turn turn = *turn_;
+  turn_.reset();
   MyPaeSelectActive(false);
   if (turn.cardPlayed && turn.offered) {
     // The user's choice came too late, and the server has played another card.

@@ -1,7 +1,5 @@
 import QtQuick
-import Cardroom.Matgo
 import Cardroom.Platform
-import Cardroom.Shell
 
 // A banner that slams in and fades again well before it is closed, so that it does not hide the next move.
 Item {

@@ -1,7 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
-import Cardroom.Shell
 
 // A row of card pictures named "1", "2" and so on.
 Row {

@@ -1,6 +1,5 @@
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // A question with two answers. What is declared inside stands between the title and the buttons.

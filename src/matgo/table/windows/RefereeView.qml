@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // The offline referee's own floor and the top of its deck, for checking the table against it.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Matgo
-import Cardroom.Platform
 import Cardroom.Shell
 
 // Both seats' piles, enlarged.
