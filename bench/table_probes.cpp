@@ -110,6 +110,9 @@ class Visitor {
 QJsonObject Holdings(Visitor& visitor) {
   server::Server& server = visitor.driver.Server();
   server.Get<server::HandLog>() = server::HandLog(server);
+  // Only a server inside a test keeps these; the one that a user runs on its own keeps none.
+  server.messages = {};
+  server.page_requests = {};
   visitor.driver.TakeSent();
   visitor.driver.playedClips = {};
   // The graphics driver lets go of the table's buffers some frames late.
