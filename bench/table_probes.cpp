@@ -120,7 +120,6 @@ QJsonObject Holdings(Visitor& visitor) {
   for (int frame = 0; frame < kFlushingFrames; ++frame) visitor.DrawFrame();
   Stage::Instance().Engine().collectGarbage();
   visitor.driver.StepFrame();
-  malloc_trim(0);
   const struct mallinfo2 heap = mallinfo2();
   return {{"resident", Usage::ResidentMegabytes(QCoreApplication::applicationPid())},
           {"heap", static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024)},

@@ -1,7 +1,5 @@
 #include "shell/scenes/scene_mgr.h"
 
-#include <QQuickWindow>
-
 #include "platform/stage.h"
 
 RoutineHandle SceneMgr::ChangeScene(int off, bool fade) {
@@ -40,7 +38,7 @@ void SceneMgr::SetScene(int off) {
   _3dRoot.SetActive(off == kTableScene);
   // The scene graph keeps the buffers of the batches it has drawn for reuse, each only ever growing, so the
   // pool would swell a little with every visit to a table.
-  if (leavesTable) Stage::Instance().Window().releaseResources();
+  if (leavesTable) Stage::Instance().ReleaseGraphics();
 }
 
 void SceneMgr::ResetDialogs() {
