@@ -110,6 +110,9 @@ class Visitor {
 QJsonObject Holdings(Visitor& visitor) {
   server::Server& server = visitor.driver.Server();
   server.Get<server::HandLog>() = server::HandLog(server);
+  // Only a server inside a test keeps these; the one that a user runs on its own keeps none.
+  server.messages = {};
+  server.page_requests = {};
   visitor.driver.TakeSent();
   visitor.driver.playedClips = {};
   // The graphics driver lets go of the table's buffers some frames late.
@@ -117,7 +120,6 @@ QJsonObject Holdings(Visitor& visitor) {
   for (int frame = 0; frame < kFlushingFrames; ++frame) visitor.DrawFrame();
   Stage::Instance().Engine().collectGarbage();
   visitor.driver.StepFrame();
-  malloc_trim(0);
   const struct mallinfo2 heap = mallinfo2();
   return {{"resident", Usage::ResidentMegabytes(QCoreApplication::applicationPid())},
           {"heap", static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024)},

@@ -5,6 +5,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/assets.h"
 #include "platform/component.h"
 #include "platform/input.h"
@@ -48,6 +52,25 @@ SceneObject Stage::AddLayer() {
   layer.SetAnchors({0, 0}, {1, 1});
   layer.SetAnchoredPosition({0, 0});
   return layer;
+}
+
+void Stage::ReleaseGraphics() {
+  window_->releaseResources();
+  // The graphics driver frees the table's buffers some frames late.
+  constexpr int kFramesToLetGo = 3;
+  framesBeforeTrim_ = kFramesToLetGo;
+  if (!trimAfterFrames_)
+    trimAfterFrames_ = connect(window_.get(), &QQuickWindow::frameSwapped, this, &Stage::TrimHeap);
+}
+
+void Stage::TrimHeap() {
+  if (--framesBeforeTrim_ > 0) return;
+  disconnect(std::exchange(trimAfterFrames_, {}));
+#ifdef __GLIBC__
+  // The allocator gives back by itself only what is free at the top of its heap, and a table leaves its holes
+  // lower down.
+  malloc_trim(0);
+#endif
 }
 
 SceneObject Stage::Load(const QUrl& file, const SceneObject& parent) {

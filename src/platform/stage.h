@@ -33,6 +33,10 @@ class Stage : public QObject {
   // The parent of the objects that outlive scenes. They are drawn over the loaded scene.
   SceneObject Kept() const { return keptLayer_; }
 
+  // After a heavy scene has gone: empties the scene graph's pools of buffers and pipelines, and hands the
+  // memory that the scene has freed back to the system once the next frames have let go of its graphics.
+  void ReleaseGraphics();
+
   // One frame: start and update steps, routines, end-of-frame routines, then freeing what was destroyed.
   void RunFrame(double seconds);
 
@@ -50,6 +54,7 @@ class Stage : public QObject {
  private:
   SceneObject AddLayer();
   void ReportFocus();
+  void TrimHeap();
 
   std::unique_ptr<QQmlEngine> engine_;
   std::unique_ptr<QQuickWindow> window_;
@@ -57,4 +62,6 @@ class Stage : public QObject {
   SceneObject keptLayer_;
   SceneObject scene_;
   bool hasQuit_ = false;
+  QMetaObject::Connection trimAfterFrames_;
+  int framesBeforeTrim_ = 0;
 };

@@ -26,6 +26,7 @@ void SceneMgr::FadeOut() { fadePanel->FadeOut(); }
 void SceneMgr::SetScene(int off) {
   if (NameOf(off).isEmpty()) return Log::Error(QString("There is no scene %1").arg(off));
   const QUrl file = sceneFolder.resolved(QUrl(NameOf(off) + "Scene.qml"));
+  const bool leavesTable = current_ == kTableScene && off != kTableScene;
   shown_.Destroy();
   current_ = off;
   if (useSceneLoading) {
@@ -35,6 +36,9 @@ void SceneMgr::SetScene(int off) {
     shown_ = Stage::Instance().Load(file, Scene.value(off));
   }
   _3dRoot.SetActive(off == kTableScene);
+  // The scene graph keeps the buffers of the batches it has drawn for reuse, each only ever growing, so the
+  // pool would swell a little with every visit to a table.
+  if (leavesTable) Stage::Instance().ReleaseGraphics();
 }
 
 void SceneMgr::ResetDialogs() {
