@@ -1,8 +1,11 @@
 #include "platform/picture.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThreadPool>
+#include <atomic>
 #include <cmath>
 #include <future>
 
@@ -32,8 +35,31 @@ QSize RasterSize(QSizeF pixels) {
 // Pictures that look the same share a texture, which lives as long as one of them shows it.
 QHash<QString, std::weak_ptr<QSGTexture>> textures;
 
-// Rasterisations under way for the frame being prepared, by look. What a frame did not take is dropped.
-QHash<QString, std::shared_future<QImage>> rasterising;
+// A picture rasterised for the frame being prepared, by whichever thread comes to it first.
+class Raster {
+ public:
+  Raster(const Sprite& sprite, QSize pixels)
+      : job_([sprite, pixels] { return Assets::Render(sprite, pixels); }),
+        image_(job_.get_future().share()) {}
+
+  void Run() {
+    if (!claimed_.test_and_set()) job_();
+  }
+  // A raster that nobody has begun is then never made.
+  void Drop() { claimed_.test_and_set(); }
+  QImage Take() {
+    Run();
+    return image_.get();
+  }
+
+ private:
+  std::atomic_flag claimed_;
+  std::packaged_task<QImage()> job_;
+  std::shared_future<QImage> image_;
+};
+
+// Those under way, by look. What a frame did not take is dropped after it.
+QHash<QString, std::shared_ptr<Raster>> rasterising;
 
 bool HasTexture(const QString& look) { return !textures.value(look).expired(); }
 
@@ -48,12 +74,30 @@ std::shared_ptr<QSGTexture> SharedTexture(const QString& look, Make make) {
   return texture;
 }
 
-std::shared_future<QImage> RasteriseAside(const Sprite& sprite, QSize pixels) {
-  auto job = std::make_shared<std::packaged_task<QImage()>>(
-      [sprite, pixels] { return Assets::Render(sprite, pixels); });
-  std::shared_future<QImage> image = job->get_future().share();
-  QThreadPool::globalInstance()->start([job] { (*job)(); });
-  return image;
+// Two threads and the main one: each thread that allocates keeps memory of its own, and a few large pictures
+// take most of the time.
+struct Rasterisers : QThreadPool {
+  Rasterisers() { setMaxThreadCount(2); }
+  ~Rasterisers() override { Drain(); }
+
+  // Drops what is queued and finishes what runs: the application's fonts and paint engines go first thing
+  // when it is taken down.
+  void Drain() {
+    clear();
+    waitForDone();
+  }
+};
+Q_GLOBAL_STATIC(Rasterisers, rasterisers)
+
+std::shared_ptr<Raster> RasteriseAside(const Sprite& sprite, QSize pixels) {
+  auto raster = std::make_shared<Raster>(sprite, pixels);
+  static QPointer<QCoreApplication> drainedBy;
+  if (drainedBy != QCoreApplication::instance()) {
+    qAddPostRoutine([] { rasterisers->Drain(); });
+    drainedBy = QCoreApplication::instance();
+  }
+  rasterisers->start([raster] { raster->Run(); });
+  return raster;
 }
 
 // The opacity node carries the tint's alpha.
@@ -145,7 +189,11 @@ void Picture::updatePolish() {
   if (HasTexture(look) || rasterising.contains(look)) return;
   if (rasterising.isEmpty()) {
     connect(
-        window(), &QQuickWindow::afterSynchronizing, window(), [] { rasterising.clear(); },
+        window(), &QQuickWindow::afterSynchronizing, window(),
+        [] {
+          for (const std::shared_ptr<Raster>& raster : std::as_const(rasterising)) raster->Drop();
+          rasterising.clear();
+        },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
   }
   rasterising.insert(look, RasteriseAside(sprite, pixels));
@@ -163,10 +211,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
   auto* const node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
   node->Show(SharedTexture(look, [&] {
-    const std::shared_future<QImage> aside = rasterising.take(look);
-    const QImage raster = !image_.isNull() ? image_
-                          : aside.valid()  ? aside.get()
-                                           : Assets::Render(sprite, pixels);
+    const std::shared_ptr<Raster> aside = rasterising.take(look);
+    const QImage raster = !image_.isNull() ? image_ : aside ? aside->Take() : Assets::Render(sprite, pixels);
     return window()->createTextureFromImage(Tinted(raster, color.rgb()));
   }));
   node->setOpacity(color.alphaF());
