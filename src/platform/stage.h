@@ -33,6 +33,10 @@ class Stage : public QObject {
   // The parent of the objects that outlive scenes. They are drawn over the loaded scene.
   SceneObject Kept() const { return keptLayer_; }
 
+  // Lays out and polishes what waits for the next frame, so that pictures are rasterised while the window is
+  // still being shown.
+  void PolishNow();
+
   // One frame: start and update steps, routines, end-of-frame routines, then freeing what was destroyed.
   void RunFrame(double seconds);
 
