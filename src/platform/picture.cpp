@@ -1,5 +1,9 @@
 #include "platform/picture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -193,6 +197,10 @@ void Picture::updatePolish() {
         [] {
           for (const std::shared_ptr<Raster>& raster : std::as_const(rasterising)) raster->Drop();
           rasterising.clear();
+#ifdef __GLIBC__
+          // Each raster thread's allocator would otherwise keep what the largest picture needed.
+          malloc_trim(0);
+#endif
         },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
   }
