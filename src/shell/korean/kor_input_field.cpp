@@ -35,7 +35,9 @@ void WebGLKorInputField::OpenDialog() const {
 }
 
 void InputToGLInput::SetUp() {
-  if (Device::IsBrowser()) connect(&Stage::Instance(), &Stage::instantiated, this, ConvertBelow);
+  if (!Device::IsBrowser()) return;
+  SceneObject::Instantiate(dialog, Object());
+  connect(&Stage::Instance(), &Stage::instantiated, this, ConvertBelow);
 }
 
 void InputToGLInput::Convert() { ConvertBelow(Stage::Instance().Root()); }
