@@ -48,13 +48,18 @@ SceneCanvas {
             width: Theme.portrait ? 880 : implicitWidth
             visible: !intro.isPublic
         }
-        PublicLoginForm {
+        // The public edition's sign-in is made only for that edition, once its sheets are there.
+        Loader {
             id: publicLogin
-            objectName: "PublicLogin"
+
+            readonly property bool open: item ? item.open : false
+            // Handed on to the form: a Loader of Qt 6.4 cannot make a bound component, which alone may name outer ids.
+            readonly property PublicLoginSheets sheets: publicSheets.item
+
             anchors.centerIn: login
             width: login.width
-            visible: intro.isPublic
-            sheets: publicSheets
+            active: intro.isPublic && publicSheets.status === Loader.Ready
+            sourceComponent: PublicLoginForm { objectName: "PublicLogin"; sheets: parent.sheets }
         }
         // No web page hosts the client here, so this stands in for the page's call.
         Button {
@@ -84,7 +89,12 @@ SceneCanvas {
         Label { id: testServerText; anchors.centerIn: parent; text: "테스트 서버"; font.bold: true }
     }
 
-    PublicLoginSheets { id: publicSheets; objectName: "Public" }
+    Loader {
+        id: publicSheets
+        anchors.fill: parent
+        active: intro.isPublic
+        sourceComponent: PublicLoginSheets { objectName: "Public" }
+    }
     RegisterDialog { objectName: "Register" }
 
     TouchPrompt {

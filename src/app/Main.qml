@@ -42,7 +42,11 @@ Item {
     SceneCanvas {
         objectName: "Overlay"
 
-        InputDialog { objectName: "Input" }
+        Item {
+            anchors.fill: parent
+
+            InputToGLInput { dialog: Component { InputDialog { objectName: "Input" } } }
+        }
         FullScreenNotice { objectName: "FullScreen" }
         NetErrorPanel { id: netError; objectName: "NetError"; onReLoginClicked: link.manager.PressNetErrorReLogin() }
         AlertBox { objectName: "Alert" }

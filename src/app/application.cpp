@@ -65,5 +65,6 @@ Application::Application(const QStringList& arguments, const QString& home) {
   QQuickWindow& window = stage.Window();
   window.setTitle(ProjectSetting::Instance()->appName);
   window.setIcon(QPixmap::fromImage(Assets::Render(ProjectSetting::Instance()->appIcons, kIconSize)));
+  stage.PolishNow();
   window.show();
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMutex>
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
@@ -60,7 +61,10 @@ QUrl ClipUrl(const AudioClip& clip) { return QUrl("qrc" + ClipFile(clip)); }
 QString NameOf(const QString& asset) { return asset.section('/', -1); }
 
 QSizeF SizeOf(const Sprite& sprite) {
+  // Pictures are also rasterised on the thread pool.
+  static QMutex guard;
   static QHash<Sprite, QSizeF> sizes;
+  const QMutexLocker locked(&guard);
   if (!sizes.contains(sprite)) sizes.insert(sprite, ReadViewBox(sprite));
   return sizes.value(sprite);
 }

@@ -30,7 +30,7 @@ QString NameOf(const QString& asset);
 
 // The size that the picture was drawn for. A missing picture is logged as an error and has none.
 QSizeF SizeOf(const Sprite& sprite);
-// The picture stretched to `size` pixels.
+// The picture stretched to `size` pixels. Safe on any thread.
 QImage Render(const Sprite& sprite, QSize size);
 
 }  // namespace Assets

@@ -1,8 +1,17 @@
 #include "platform/picture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <atomic>
 #include <cmath>
+#include <future>
 
 #include "platform/assets.h"
 #include "platform/screen_canvas.h"
@@ -28,9 +37,38 @@ QSize RasterSize(QSizeF pixels) {
 }
 
 // Pictures that look the same share a texture, which lives as long as one of them shows it.
+QHash<QString, std::weak_ptr<QSGTexture>> textures;
+
+// A picture rasterised for the frame being prepared, by whichever thread comes to it first.
+class Raster {
+ public:
+  Raster(const Sprite& sprite, QSize pixels)
+      : job_([sprite, pixels] { return Assets::Render(sprite, pixels); }),
+        image_(job_.get_future().share()) {}
+
+  void Run() {
+    if (!claimed_.test_and_set()) job_();
+  }
+  // A raster that nobody has begun is then never made.
+  void Drop() { claimed_.test_and_set(); }
+  QImage Take() {
+    Run();
+    return image_.get();
+  }
+
+ private:
+  std::atomic_flag claimed_;
+  std::packaged_task<QImage()> job_;
+  std::shared_future<QImage> image_;
+};
+
+// Those under way, by look. What a frame did not take is dropped after it.
+QHash<QString, std::shared_ptr<Raster>> rasterising;
+
+bool HasTexture(const QString& look) { return !textures.value(look).expired(); }
+
 template <class Make>
 std::shared_ptr<QSGTexture> SharedTexture(const QString& look, Make make) {
-  static QHash<QString, std::weak_ptr<QSGTexture>> textures;
   std::shared_ptr<QSGTexture> texture = textures.value(look).lock();
   if (!texture) {
     textures.removeIf([](const auto& entry) { return entry.value().expired(); });
@@ -38,6 +76,32 @@ std::shared_ptr<QSGTexture> SharedTexture(const QString& look, Make make) {
     textures.insert(look, texture);
   }
   return texture;
+}
+
+// Two threads and the main one: each thread that allocates keeps memory of its own, and a few large pictures
+// take most of the time.
+struct Rasterisers : QThreadPool {
+  Rasterisers() { setMaxThreadCount(2); }
+  ~Rasterisers() override { Drain(); }
+
+  // Drops what is queued and finishes what runs: the application's fonts and paint engines go first thing
+  // when it is taken down.
+  void Drain() {
+    clear();
+    waitForDone();
+  }
+};
+Q_GLOBAL_STATIC(Rasterisers, rasterisers)
+
+std::shared_ptr<Raster> RasteriseAside(const Sprite& sprite, QSize pixels) {
+  auto raster = std::make_shared<Raster>(sprite, pixels);
+  static QPointer<QCoreApplication> drainedBy;
+  if (drainedBy != QCoreApplication::instance()) {
+    qAddPostRoutine([] { rasterisers->Drain(); });
+    drainedBy = QCoreApplication::instance();
+  }
+  rasterisers->start([raster] { raster->Run(); });
+  return raster;
 }
 
 // The opacity node carries the tint's alpha.
@@ -61,9 +125,14 @@ struct PictureNode : QSGOpacityNode {
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &Picture::spriteChanged, this, &Picture::TakeSprite);
-  connect(this, &Picture::colorChanged, this, &Picture::update);
-  connect(this, &Picture::fillModeChanged, this, &Picture::update);
-  connect(this, &Picture::detailChanged, this, &Picture::update);
+  connect(this, &Picture::colorChanged, this, &Picture::Refresh);
+  connect(this, &Picture::fillModeChanged, this, &Picture::Refresh);
+  connect(this, &Picture::detailChanged, this, &Picture::Refresh);
+}
+
+void Picture::Refresh() {
+  update();
+  if (window()) polish();
 }
 
 void Picture::TakeSprite() {
@@ -80,17 +149,19 @@ void Picture::SetImage(const QImage& image) {
 void Picture::SetNaturalSize(QSizeF size) {
   naturalSize_ = size;
   setImplicitSize(size.width(), size.height());
-  update();
+  Refresh();
 }
 
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
+  if (now.size() != before.size()) Refresh();
 }
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
-  if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) update();
+  if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged ||
+      change == ItemSceneChange)
+    Refresh();
 }
 
 QSizeF Picture::DrawnSize() const {
@@ -104,22 +175,53 @@ qreal Picture::PixelsPerUnit() const {
   return std::max(shown, ScreenCanvas::ScaleAround(*this) * detail) * window()->effectiveDevicePixelRatio();
 }
 
+bool Picture::IsShown() const { return isVisible() && !naturalSize_.isEmpty() && !size().isEmpty(); }
+
+QSize Picture::Pixels() const {
+  return image_.isNull() ? RasterSize(DrawnSize() * PixelsPerUnit() * resolution) : image_.size();
+}
+
+QString Picture::Look(QSize pixels) const {
+  const QString source = image_.isNull() ? sprite : QString::number(image_.cacheKey());
+  return QString("%1 %2x%3 %4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(color.rgb());
+}
+
+void Picture::updatePolish() {
+  if (!IsShown() || !image_.isNull()) return;
+  const QSize pixels = Pixels();
+  const QString look = Look(pixels);
+  if (HasTexture(look) || rasterising.contains(look)) return;
+  if (rasterising.isEmpty()) {
+    connect(
+        window(), &QQuickWindow::afterSynchronizing, window(),
+        [] {
+          for (const std::shared_ptr<Raster>& raster : std::as_const(rasterising)) raster->Drop();
+          rasterising.clear();
+#ifdef __GLIBC__
+          // Each raster thread's allocator would otherwise keep what the largest picture needed.
+          malloc_trim(0);
+#endif
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+  }
+  rasterising.insert(look, RasteriseAside(sprite, pixels));
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  if (!isVisible() || naturalSize_.isEmpty() || size().isEmpty()) {
+  if (!IsShown()) {
     delete old;
     return nullptr;
   }
 
   const QSizeF drawn = DrawnSize();
-  const QSize pixels = image_.isNull() ? RasterSize(drawn * PixelsPerUnit() * resolution) : image_.size();
-  const QString source = image_.isNull() ? sprite : QString::number(image_.cacheKey());
-  const QString look =
-      QString("%1 %2x%3 %4").arg(source).arg(pixels.width()).arg(pixels.height()).arg(color.rgb());
+  const QSize pixels = Pixels();
+  const QString look = Look(pixels);
 
   auto* const node = old ? static_cast<PictureNode*>(old) : new PictureNode(*window());
   node->Show(SharedTexture(look, [&] {
-    const QImage image = Tinted(image_.isNull() ? Assets::Render(sprite, pixels) : image_, color.rgb());
-    return window()->createTextureFromImage(image);
+    const std::shared_ptr<Raster> aside = rasterising.take(look);
+    const QImage raster = !image_.isNull() ? image_ : aside ? aside->Take() : Assets::Render(sprite, pixels);
+    return window()->createTextureFromImage(Tinted(raster, color.rgb()));
   }));
   node->setOpacity(color.alphaF());
 

@@ -6,7 +6,8 @@
 #include "platform/fields.h"
 
 // Shows a sprite. It is rasterised only when it comes into view, at the size that it has on the display, so
-// it is sharp at any density. Its implicit size is the sprite's own.
+// it is sharp at any density. Its implicit size is the sprite's own. The pictures that a frame needs are
+// rasterised side by side, on the thread pool, between its polishing and its synchronising.
 class Picture : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +31,7 @@ class Picture : public QQuickItem {
   void SetImage(const QImage& image);
 
  protected:
+  void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -37,6 +39,11 @@ class Picture : public QQuickItem {
  private:
   void TakeSprite();
   void SetNaturalSize(QSizeF size);
+  // Asks for a new frame, and for the polishing that starts rasterising before it.
+  void Refresh();
+  bool IsShown() const;
+  QSize Pixels() const;
+  QString Look(QSize pixels) const;
   QSizeF DrawnSize() const;
   qreal PixelsPerUnit() const;
 

@@ -1,5 +1,6 @@
 #include "platform/stage.h"
 
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -105,3 +106,5 @@ void Stage::Quit() {
   for (Component* component : FindComponents<Component>()) component->Run(&Component::OnApplicationQuit);
   QCoreApplication::exit(0);
 }
+
+void Stage::PolishNow() { QQuickWindowPrivate::get(window_.get())->polishItems(); }

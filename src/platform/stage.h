@@ -37,6 +37,10 @@ class Stage : public QObject {
   // memory that the scene has freed back to the system once the next frames have let go of its graphics.
   void ReleaseGraphics();
 
+  // Lays out and polishes what waits for the next frame, so that pictures are rasterised while the window is
+  // still being shown.
+  void PolishNow();
+
   // One frame: start and update steps, routines, end-of-frame routines, then freeing what was destroyed.
   void RunFrame(double seconds);
 

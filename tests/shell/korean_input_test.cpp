@@ -1,3 +1,4 @@
+#include "shell/korean/gl_input_dlg.h"
 #include "shell/state/my_info.h"
 #include "support/scene_test.h"
 
@@ -66,7 +67,8 @@ TEST_F(KoreanInputTest, BothOnScreenKeyboardsTypeOnAPhone) {
 TEST_F(KoreanInputTest, ElsewhereFieldsTakeTheSystemsInput) {
   Open("desktop");
   Select("Name");
-  EXPECT_FALSE(Visible("GLInputDlg/Panel"));
+  // Only the browser build has the dialog at all.
+  EXPECT_EQ(FindComponent<GLInputDlg>(Among::All), nullptr);
   Keys({"A"});
   EXPECT_EQ(form["Name"].Text(), "안a");
 }

@@ -25,6 +25,8 @@ Item {
             width: 256
             height: 256
             sprite: "fx/shadow"
+            // A soft gradient, and scaled up far.
+            resolution: 0.25
             transform: Scale { origin: Qt.vector3d(128, 128, 0); xScale: outline.width / 130; yScale: outline.height / 130 }
         }
         Picture {

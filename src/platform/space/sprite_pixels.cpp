@@ -16,9 +16,18 @@ void SpritePixels::componentComplete() {
   Rasterise();
 }
 
-void SpritePixels::Rasterise() {
-  if (!isComponentComplete() || sprite.isEmpty() || !Space::CanDraw()) return;
-  QImage image = Assets::Render(sprite, (Assets::SizeOf(sprite) * density).toSize().expandedTo({1, 1}));
+namespace {
+
+// The pixels of a sprite at a size on a ground, bottom row first. Surfaces that look the same share them, as
+// long as one of them shows them.
+QByteArray Pixels(const QString& sprite, QSize size, const QColor& ground) {
+  static QHash<QString, QByteArray> made;
+  const QString look =
+      QString("%1 %2x%3 %4").arg(sprite).arg(size.width()).arg(size.height()).arg(ground.rgba());
+  if (const auto found = made.constFind(look); found != made.cend()) return *found;
+  made.removeIf([](const auto& entry) { return entry.value().isDetached(); });
+
+  QImage image = Assets::Render(sprite, size);
   {
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
@@ -26,8 +35,16 @@ void SpritePixels::Rasterise() {
   }
   // A texture's first row is its lowest.
   image = std::move(image).mirrored().convertToFormat(QImage::Format_RGBA8888);
+  return *made.insert(look,
+                      QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+}
 
-  setSize(image.size());
+}  // namespace
+
+void SpritePixels::Rasterise() {
+  if (!isComponentComplete() || sprite.isEmpty() || !Space::CanDraw()) return;
+  const QSize size = (Assets::SizeOf(sprite) * density).toSize().expandedTo({1, 1});
+  setSize(size);
   setHasTransparency(ground.alpha() < 255);
-  setTextureData(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+  setTextureData(Pixels(sprite, size, ground));
 }

@@ -5,7 +5,6 @@ import Cardroom.Shell
 Item {
     anchors.fill: parent
 
-    InputToGLInput {}
     GLInputDlg {
         id: inputDialog
         inputPanels: [singlePc, singleMobile, multiPc, multiMobile]

@@ -35,7 +35,9 @@ void WebGLKorInputField::OpenDialog() const {
 }
 
 void InputToGLInput::SetUp() {
-  if (Device::IsBrowser()) connect(&Stage::Instance(), &Stage::instantiated, this, ConvertFields);
+  if (!Device::IsBrowser()) return;
+  SceneObject::Instantiate(dialog, Object());
+  connect(&Stage::Instance(), &Stage::instantiated, this, ConvertFields);
 }
 
 void InputToGLInput::Convert() { ConvertFields(Stage::Instance().Root().Descendants()); }

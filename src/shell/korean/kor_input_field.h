@@ -23,6 +23,10 @@ class InputToGLInput : public Component {
   QML_ELEMENT
 
  public:
+  // The dialog that edits the text, made under this object in the browser build alone, which is the only one
+  // to use it.
+  POINTER_FIELD(QQmlComponent, dialog)
+
   // Converts every text field whose name holds no "_".
   Q_INVOKABLE static void Convert();
 
