@@ -251,14 +251,7 @@ TEST_F(Faults, InASitAndGo) {
 TEST_F(Faults, InATournament) {
   const auto enter = [this] {
     SignInAsOperator();
-    const QString entry = "WindowTournament.rootItem/0/";
-    Do({{"LobbyMain/Selector/Tournament"},
-        {entry + "Row"},
-        {entry + "Card/ButtonApply"},
-        {"GAlertBox/Panel/OK"}});
-    AgreeToAlerts();
-    Press(entry + "Card/ButtonEnter");
-    AwaitScene(kTableScene);
+    EnterTournament();
   };
   Withstand(enter, [this] { Step(75); });
 }

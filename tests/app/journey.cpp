@@ -182,6 +182,17 @@ void Journey::EnterSitAndGo() {
   AwaitScene(kTableScene);
 }
 
+void Journey::EnterTournament() {
+  const QString entry = "WindowTournament.rootItem/0/";
+  Do({{"LobbyMain/Selector/Tournament"},
+      {entry + "Row"},
+      {entry + "Card/ButtonApply"},
+      {"GAlertBox/Panel/OK"}});
+  AgreeToAlerts();
+  Press(entry + "Card/ButtonEnter");
+  AwaitScene(kTableScene);
+}
+
 void Journey::PlaySitAndGo() {
   const BettingPanel& panel = *FindComponent<BettingPanel>(Among::All);
   const SceneObject won = At("LnBlindUp/WinnerSitAndGo");

@@ -40,6 +40,8 @@ class Journey : public Matgo::TableTest {
   void PlayCashHand();
   void LeaveCashTable();
   void EnterSitAndGo();
+  // Applies for the first tournament of the list and sits at its table.
+  void EnterTournament();
   // Stakes everything in every hand, until the game is won or lost.
   void PlaySitAndGo();
   void EnterMatgoRoom();

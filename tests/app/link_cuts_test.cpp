@@ -225,17 +225,6 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
       Press(QString("LobbyMain/Selector/") + list);
   }
 
-  void EnterTournament() {
-    const QString entry = "WindowTournament.rootItem/0/";
-    Do({{"LobbyMain/Selector/Tournament"},
-        {entry + "Row"},
-        {entry + "Card/ButtonApply"},
-        {"GAlertBox/Panel/OK"}});
-    AgreeToAlerts();
-    Press(entry + "Card/ButtonEnter");
-    AwaitScene(kTableScene);
-  }
-
  private:
   MessageLog* messages_ = nullptr;
   bool cut_ = false;
