@@ -78,4 +78,27 @@ TEST_F(WholeHands, NothingPilesUpFromHandToHand) {
   for (int hand = 0; hand < 4; ++hand) EXPECT_EQ(objectsAtNextReset(), afterOneHand);
 }
 
+TEST_F(WholeHands, CuttingTheLinkAfterAnyKindOfMessageBringsTheErrorPanelAndSigningInWorksAgain) {
+  SignIn("demo", {"--seed", "4"});
+  MessageLog& messages = MessageLog::Attach();
+  for (const int id : {PT_GAME_RESET, PT_HM_SIT_PLAYER_INFO, PT_HM_START_BLIND, PT_HM_PLAYER_MONEY,
+                       PT_HM_POT_MONEY, PT_HM_CARD_GIVE, PT_BA_CARD_TRACE, PT_HM_SEQUENCE,
+                       PT_HM_RACEMENU_ACTIVE_RESULT, PT_HM_RACEMENU_RESULT_DONE, PT_HM_EVENT_CARD_RESULT,
+                       PT_HM_GAME_PLAYER_RESULT, PT_HM_PLAYER_EAT_CHIP, PT_HM_GAME_WINNER}) {
+    SCOPED_TRACE(id);
+    EnterRoom(kSmallHoldemRoom);
+    TakeSeat();
+    messages.ids.clear();
+    ASSERT_TRUE(PlayUntil([&] { return messages.ids.contains(id); }));
+
+    Server().DisconnectAll();
+    ASSERT_TRUE(StepUntil([&] { return Visible("WebSocketClientMgr.netErrorPanel/Panel"); }));
+    // The server keeps the seat until its hand is over.
+    Server().clock.Advance(120);
+    Click("WebSocketClientMgr.netErrorPanel/Panel/ReLogin");
+    ASSERT_TRUE(StepUntil([] { return Scene() == kStartScene; }));
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+  }
+}
+
 }  // namespace
