@@ -1,9 +1,5 @@
 #include "platform/picture.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
@@ -14,6 +10,7 @@
 #include <future>
 
 #include "platform/assets.h"
+#include "platform/free_memory.h"
 #include "platform/screen_canvas.h"
 
 namespace {
@@ -197,10 +194,8 @@ void Picture::updatePolish() {
         [] {
           for (const std::shared_ptr<Raster>& raster : std::as_const(rasterising)) raster->Drop();
           rasterising.clear();
-#ifdef __GLIBC__
           // Each raster thread's allocator would otherwise keep what the largest picture needed.
-          malloc_trim(0);
-#endif
+          GiveBackFreeMemory();
         },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
   }

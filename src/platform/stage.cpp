@@ -6,12 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "platform/assets.h"
 #include "platform/component.h"
+#include "platform/free_memory.h"
 #include "platform/input.h"
 
 namespace {
@@ -67,11 +64,7 @@ void Stage::ReleaseGraphics() {
 void Stage::TrimHeap() {
   if (--framesBeforeTrim_ > 0) return;
   disconnect(std::exchange(trimAfterFrames_, {}));
-#ifdef __GLIBC__
-  // The allocator gives back by itself only what is free at the top of its heap, and a table leaves its holes
-  // lower down.
-  malloc_trim(0);
-#endif
+  GiveBackFreeMemory();
 }
 
 SceneObject Stage::Load(const QUrl& file, const SceneObject& parent) {
