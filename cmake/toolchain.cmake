@@ -21,6 +21,15 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC 
 # A layer is often used only from QML, which the linker cannot see.
 add_link_options(-fuse-ld=mold LINKER:--no-as-needed)
 
+# At exit the leak checker walks every thread's dynamic TLS blocks. For a block that happens to start 16 bytes into a
+# page, this compiler's runtime takes the allocator's header before it for glibc's and reads a range from garbage, and
+# the check dies. libjpeg, opened late by Qt's image plugin, is where that struck; linked from the start, its
+# thread-local data lies in the static block, which is never guessed at.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+  find_library(JPEG_RUNTIME NAMES libjpeg.so.62 jpeg REQUIRED)
+  link_libraries(${JPEG_RUNTIME})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
