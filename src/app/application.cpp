@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -21,6 +20,9 @@ namespace {
 
 constexpr QSize kFirstWindowSize(1280, 720);
 constexpr QSize kIconSize(64, 64);
+const QUrl kServices("qrc:/qml/Cardroom/App/Main.qml");
+// The start scene, unless the settings name another.
+const QUrl kFirstScene("qrc:/qml/Cardroom/App/IntroScene.qml");
 
 // Settings may name any component, and a layer's components are known only once its module has been imported.
 void ImportEveryLayer(QQmlEngine& engine) {
@@ -48,14 +50,15 @@ void Application::PrepareProcess() {
   qputenv("QSG_RENDER_LOOP", "basic");
 }
 
+QList<QUrl> Application::FilesToLoadEarly() { return {kServices, kFirstScene}; }
+
 Application::Application(const QStringList& arguments, const QString& home) {
   Prefs::Open(home);
-  QFont::insertSubstitution("Noto Sans", "NanumBarunGothic");
   Screen::SetResolution(kFirstWindowSize, false);
   ImportEveryLayer(stage.Engine());
   Device::SetArguments(Settings::Load(arguments));
 
-  if (!stage.Load(QUrl("qrc:/qml/Cardroom/App/Main.qml"), stage.Kept())) qFatal("The services did not load");
+  if (!stage.Load(kServices, stage.Kept())) qFatal("The services did not load");
   RequireScene("SceneMgr.startScene", SceneMgr::Instance()->startScene);
   Screen::SetPortrait(ProjectInfo::Instance()->IsPortrait());
   MyInfo::envInfo.SoundOpen();

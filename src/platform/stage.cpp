@@ -2,6 +2,7 @@
 
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QCoreApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -17,10 +18,14 @@ Stage* instance = nullptr;
 
 }  // namespace
 
-Stage::Stage() : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+Stage::Stage(const QList<QUrl>& early) : engine_(std::make_unique<QQmlEngine>()) {
   instance = this;
   Assets::Open();
   engine_->addImportPath(":/qml");
+  for (const QUrl& file : early) {
+    early_.push_back(std::make_unique<QQmlComponent>(engine_.get(), file, QQmlComponent::Asynchronous));
+  }
+  window_ = std::make_unique<QQuickWindow>();
   window_->setColor(Qt::black);
   window_->contentItem()->setObjectName({});
   sceneLayer_ = AddLayer();
@@ -34,6 +39,7 @@ Stage::~Stage() {
   sceneLayer_.Destroy();
   keptLayer_.Destroy();
   SceneObject::FreeDestroyed();
+  early_.clear();
   window_.reset();
   engine_.reset();
   instance = nullptr;

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QUrl>
 #include <memory>
+#include <vector>
 
 #include "platform/scene_object.h"
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -14,7 +16,8 @@ class Stage : public QObject {
   Q_OBJECT
 
  public:
-  Stage();
+  // The QML loader thread starts on `early` while the window and its graphics are being made.
+  explicit Stage(const QList<QUrl>& early = {});
   ~Stage() override;
 
   static Stage& Instance();
@@ -61,6 +64,7 @@ class Stage : public QObject {
   void TrimHeap();
 
   std::unique_ptr<QQmlEngine> engine_;
+  std::vector<std::unique_ptr<QQmlComponent>> early_;
   std::unique_ptr<QQuickWindow> window_;
   SceneObject sceneLayer_;
   SceneObject keptLayer_;

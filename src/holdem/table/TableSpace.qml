@@ -28,8 +28,8 @@ View3D {
     camera: camera
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Transparent
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: SceneEnvironment.SSAA
+        antialiasingQuality: SceneEnvironment.Medium
     }
 
     MainView { id: mainView }
