@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/pool_task.h"
 
 namespace {
 
@@ -35,5 +36,5 @@ void Write(const QDir& folder, const QDateTime& time, const QString& text) {
 LogFile::LogFile() { writer_.setMaxThreadCount(1); }
 
 void LogFile::Append(const QString& folder, const QString& text) {
-  writer_.start([folder, text, time = Clock::LocalTime()] { Write(folder, time, text); });
+  StartOnPool(writer_, [folder, text, time = Clock::LocalTime()] { Write(folder, time, text); });
 }

@@ -11,6 +11,7 @@
 
 #include "platform/assets.h"
 #include "platform/free_memory.h"
+#include "platform/pool_task.h"
 #include "platform/screen_canvas.h"
 
 namespace {
@@ -97,7 +98,7 @@ std::shared_ptr<Raster> RasteriseAside(const Sprite& sprite, QSize pixels) {
     qAddPostRoutine([] { rasterisers->Drain(); });
     drainedBy = QCoreApplication::instance();
   }
-  rasterisers->start([raster] { raster->Run(); });
+  StartOnPool(*rasterisers, [raster] { raster->Run(); });
   return raster;
 }
 
