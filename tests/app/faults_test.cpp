@@ -20,10 +20,6 @@ constexpr int kShortRun = 400;
 constexpr int kMostInARound = 1500;
 constexpr int kLongestNote = 4000;
 constexpr double kLongestFrameSeconds = 20;
-constexpr double kLongestGameSeconds = 7200;
-constexpr server::Money kWallet = 5'000'000;
-const QString kOperator = "operator";
-const QString kOperatorPassword = "operator1234";
 
 void CollectButtons(QQuickItem& item, QList<SceneObject>& buttons) {
   if (!item.isVisible() || !item.isEnabled()) return;
@@ -43,8 +39,6 @@ class Faults : public Journey {
     honestPages_ = Server().pages;
     ReachCredentials();
   }
-
-  void SignInAsOperator() { SignInWith(kOperator, kOperatorPassword); }
 
   // `enter` leads from the login panel to the scene, and `play` makes the traffic there. `act`, if any, is
   // what the user goes on doing under fire.
@@ -73,8 +67,7 @@ class Faults : public Journey {
   void Recover() {
     Server().DisconnectAll();
     Step(0.1);
-    Server().clock.Advance(kLongestGameSeconds);
-    Server().accounts.FindById(kOperator)->money = kWallet;
+    ResetOperator();
     InterceptPages();
     Server().page_requests.clear();
     Server().messages.clear();

@@ -14,6 +14,8 @@ constexpr double kSlideSeconds = 0.4;
 constexpr double kCurtainSeconds = 1.2;
 constexpr double kLongestHandSeconds = 300;
 constexpr double kLongestGameSeconds = 3600;
+constexpr double kLongestLeftGameSeconds = 7200;
+constexpr server::Money kOperatorWallet = 5'000'000;
 constexpr int kSmallHoldemRoom = 202;
 
 }  // namespace
@@ -95,6 +97,13 @@ void Journey::SignInWith(const QString& id, const QString& password) {
   Do({{panel + "ID", id}, {panel + "Password", password}, {panel + "Login"}});
   AwaitScene(kLobbyScene);
   if (Visible("WindowPopupImg/Panel")) Press("WindowPopupImg/Panel/Close");
+}
+
+void Journey::SignInAsOperator() { SignInWith(kOperator, kOperatorPassword); }
+
+void Journey::ResetOperator() {
+  Server().clock.Advance(kLongestLeftGameSeconds);
+  Server().accounts.FindById(kOperator)->money = kOperatorWallet;
 }
 
 QList<Journey::Errand> Journey::Errands(const QString& exchangePassword) {

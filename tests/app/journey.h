@@ -24,6 +24,9 @@ class Journey : public Matgo::TableTest {
   static inline const QString kNick = "길손님들";
   static inline const QString kPassword = "first77pass";
   static inline const QString kExchangePassword = "second88pass";
+  // The account that the fault and link-cut tests play, as it may also watch tables.
+  static inline const QString kOperator = "operator";
+  static inline const QString kOperatorPassword = "operator1234";
 
   // Launches with the local server, config/NAME.json and the run's seed.
   void Begin(const QString& config, const QStringList& settings = {});
@@ -31,6 +34,9 @@ class Journey : public Matgo::TableTest {
   void ReachCredentials();
   void Register();
   void SignInWith(const QString& id, const QString& password);
+  void SignInAsOperator();
+  // After a broken visit: lets the server end any game left behind and fills the operator's wallet again.
+  void ResetOperator();
 
   // Every dialog of the lobby. Money is moved with `exchangePassword`.
   static QList<Errand> Errands(const QString& exchangePassword);

@@ -16,10 +16,6 @@ namespace {
 constexpr int kShortRun = 1;
 // Rounds of play in which a kind that the server sends only now and then is waited for.
 constexpr int kRoundsForAKind = 3;
-constexpr double kLongestGameSeconds = 7200;
-constexpr server::Money kWallet = 5'000'000;
-const QString kOperator = "operator";
-const QString kOperatorPassword = "operator1234";
 const QString kNetErrorPanel = "WebSocketClientMgr.netErrorPanel/Panel";
 
 // Thrown into whatever the test was doing at the first frame after the cut.
@@ -54,7 +50,7 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
   }
 
   Place Here() {
-    const auto signIn = [this] { SignInWith(kOperator, kOperatorPassword); };
+    const auto signIn = [this] { SignInAsOperator(); };
     switch (GetParam()) {
       case Where::Lobby:
         return {kLobbyScene, signIn, [this] { LookAroundTheLobby(); }, /*game=*/false};
@@ -199,8 +195,7 @@ class LinkCuts : public Journey, public testing::WithParamInterface<Where> {
 
   // From the network-error panel to the login panel, with the server done with what was being played.
   void SignInAgain() {
-    Server().clock.Advance(kLongestGameSeconds);
-    Server().accounts.FindById(kOperator)->money = kWallet;
+    ResetOperator();
     // What the server said last is shown over the panel, and is read first.
     AgreeToAlerts();
     Press(kNetErrorPanel + "/ReLogin");
@@ -253,7 +248,7 @@ TEST_P(LinkCuts, AfterEachKindOfMessageTheErrorPanelLeadsBackToATable) {
   }
 
   ASSERT_FALSE(HasFatalFailure());
-  SignInWith(kOperator, kOperatorPassword);
+  SignInAsOperator();
   SitAtCashTable();
   EXPECT_FALSE(ProjectInfo::Instance()->directGame);
   PlayCashHand();
