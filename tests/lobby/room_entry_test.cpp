@@ -1,4 +1,5 @@
 #include "link/channels.h"
+#include "lobby/rooms/room_list_window.h"
 #include "lobby/rooms/window_buyin.h"
 #include "protocol/messages.h"
 #include "shell/scenes/scene_mgr.h"
@@ -86,17 +87,19 @@ TEST_F(RoomEntry, PointRatedRoomsHaveTheirOwnLook) {
   EXPECT_EQ(Text("WindowHoldem.root/0/Gpoint"), "70");
 }
 
+// Texts that a build shows, in the order in which its test reads them.
 struct RowLook {
   const char* name;
   QStringList options;
-  // The texts of the row's title, seats, blinds and speed.
   QStringList texts;
 };
 
 void PrintTo(const RowLook& look, std::ostream* out) { *out << look.name; }
+std::string LookName(const testing::TestParamInfo<RowLook>& info) { return info.param.name; }
 
 class RowLooks : public RoomEntry, public testing::WithParamInterface<RowLook> {};
 
+// The row's title, seats, blinds and speed.
 TEST_P(RowLooks, ARowSpeaksTheLanguageAndMakesRoomForTheAnte) {
   EnterLobby("demo", GetParam().options);
   ReceiveList({"1,6,100,1000,200000,50,,2,3,1,2,0,오마하 1,#0F08,0"});
@@ -112,9 +115,34 @@ INSTANTIATE_TEST_SUITE_P(Builds, RowLooks,
                                                  {"--set", "GameSetting.defaultLanguage=mon", "--set",
                                                   "GameSetting.orientation=Potrait"},
                                                  {"OMAHA 1", "6хүн ", "100/200\n-50", "удаан"}}),
-                         [](const testing::TestParamInfo<RowLook>& info) {
-                           return std::string(info.param.name);
-                         });
+                         LookName);
+
+class RoomSpeeds : public RowLooks {};
+
+// The words for fast, normal and slow, at the local server's rooms of those speeds.
+TEST_P(RoomSpeeds, TheListAndTheBuyinWindowGiveARoomOneSpeed) {
+  const int fastRoom = 206;
+  const int normalRoom = 200;
+  const int slowRoom = 202;
+  EnterLobby("demo", GetParam().options);
+  const int rooms[] = {fastRoom, normalRoom, slowRoom};
+  for (int speed = 0; speed < 3; ++speed) {
+    SCOPED_TRACE(rooms[speed]);
+    ASSERT_NO_FATAL_FAILURE(OpenBuyin(rooms[speed]));
+    EXPECT_EQ(Text(QString("WindowHoldem.root/%1/Speed").arg(rooms[speed] - RoomListWindow::kRoomStart)),
+              GetParam().texts[speed]);
+    EXPECT_EQ(Text("WindowBuyin/Panel/Speed"), GetParam().texts[speed]);
+    Click("WindowBuyin/Panel/Cancel");
+    Step(0.3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RoomSpeeds,
+                         testing::Values(RowLook{"Korean", {}, {"빠름", "보통", "느림"}},
+                                         RowLook{"Mongolian",
+                                                 {"--set", "GameSetting.defaultLanguage=mon"},
+                                                 {"хурдан", "ихэвчлэн", "удаан"}}),
+                         LookName);
 
 TEST_F(RoomEntry, EachRefusalShowsItsTextAndTheNextAttemptWorks) {
   struct Case {

@@ -3,6 +3,7 @@
 #include "platform/color_marks.h"
 #include "shell/language/multi_language.h"
 #include "shell/state/game_setting.h"
+#include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/web/www_located.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 QString MoneyPair(double first, double second) {
   return MyInfo::GetMoneyString(first) + "/" + MyInfo::GetMoneyString(second);
-}
-
-// The list counts from fast to slow, the buy-in window from slow to fast; each follows its own source.
-QString SpeedText(int speed) {
-  if (WWWLocated::IsMongolian()) return QStringList{"хурдан", "ихэвчлэн", "удаан"}.value(speed);
-  return QStringList{"빠름", "보통", "느림"}.value(speed);
 }
 
 QString AnteText(int ante) {
@@ -92,7 +87,7 @@ void DefaultHoldemRoomBoard::SetRoomData(int roomnum, const QString& data) {
   SetText("Slot", QString::number(GetSitCounter()) + (WWWLocated::IsMongolian() ? "хүн " : "인 "));
   SetText("Blind", BlindsText() + AnteText(GetEnti()));
   SetText("Enti", {});
-  SetText("Speed", SpeedText(GetGameSpeed()));
+  SetText("Speed", GameSlot::GetGameSpeed2String(GetGameSpeed()));
   SetText("Wait", QString::number(GetWaitCounter()));
 
   const QList<SceneObject> marks = GetItem("Player").Children();

@@ -66,8 +66,8 @@ QString GameSlot::GetHoldemType2String(int type) {
 }
 
 QString GameSlot::GetGameSpeed2String(int speed) {
-  if (WWWLocated::language == "kor") return QStringList{"느림", "보통", "빠름"}.value(speed);
-  if (WWWLocated::IsMongolian()) return QStringList{"удаан", "ихэвчлэн", "хурдан"}.value(speed);
+  if (WWWLocated::language == "kor") return QStringList{"빠름", "보통", "느림"}.value(speed);
+  if (WWWLocated::IsMongolian()) return QStringList{"хурдан", "ихэвчлэн", "удаан"}.value(speed);
   return {};
 }
 

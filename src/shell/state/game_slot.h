@@ -43,6 +43,7 @@ class GameSlot : public Component {
   FIELD(int, minValue)
   FIELD(int, maxValue)
   FIELD(int, enterMoney)
+  // 0 fast, 1 normal, 2 slow, as the room list gives it.
   FIELD(int, gameSpeed)
   FIELD(int, roomNum)
   FIELD(int, directRoomNum, -1)
@@ -67,6 +68,7 @@ class GameSlot : public Component {
   void SetWorldToScreen(const SceneObject& tr, QVector3D pos, QPointF addp) const;
 
   static QString GetHoldemType2String(int type);
+  // The word for a room's speed in Korean or Mongolian, wherever a room is shown; empty in other languages.
   static QString GetGameSpeed2String(int speed);
   static QString GetEnti2String(int ante);
   QString GetHoldemType2String() const { return GetHoldemType2String(static_cast<int>(holdemType)); }
