@@ -114,12 +114,9 @@ TEST_F(TournamentList, TheCardCopesWithOddRecords) {
 }
 
 TEST_F(TournamentList, AListThatIsNotValidOffersNothingAndAsksNothingMore) {
-  const QString replies[] = {"<html>",
-                             R"({"total": 2000000000})",
-                             ListOf({}),
+  const QString replies[] = {"<html>", R"({"total": 2000000000})", ListOf({}),
                              ListOf({Record(), Record({{"title", QJsonValue()}})}),
-                             ListOf({Record({{"seq", 1.5}})}),
-                             ListOf({Record({{"manual_reward", "5,x,"}})})};
+                             ListOf({Record({{"seq", 1.5}})})};
   for (const QString& reply : replies) {
     Sent();
     OpenList(reply);
@@ -127,6 +124,36 @@ TEST_F(TournamentList, AListThatIsNotValidOffersNothingAndAsksNothingMore) {
     EXPECT_FALSE(Visible(kRow) || Visible(kCard)) << reply.toStdString();
     EXPECT_THAT(Sent(), IsEmpty());
   }
+}
+
+// Each prize is followed by a comma; a part that is not a whole number ends the list of its own record only.
+TEST(TournamentPrizes, ADamagedPrizeListEndsBeforeTheDamage) {
+  const std::pair<const char*, qint64> cases[] = {{"300,200,100,", 600},
+                                                  {"", 0},
+                                                  {"5,x,", 5},
+                                                  {"x,5,", 0},
+                                                  {"500,,100,oops,50,", 600},
+                                                  {"100,2.5,30,", 100},
+                                                  {"500,300,100", 800}};
+  for (const auto& [prizes, total] : cases) {
+    SCOPED_TRACE(prizes);
+    TournaRoomBoard board;
+    ASSERT_TRUE(board.SetRoomData(ListOf({Record(), Record({{"manual_reward", prizes}}), Record()})));
+    ASSERT_EQ(board.GetTournaCount(), 3);
+    EXPECT_EQ(board.GetTournaInfo(1)->totalReward, total);
+  }
+}
+
+TEST_F(TournamentList, OneDamagedPrizeListHidesOnlyItsOwnPrizes) {
+  OpenList(ListOf({Record({{"seq", 1}}), Record({{"seq", 2}, {"manual_reward", "500,,70,x,100,"}}),
+                   Record({{"seq", 3}})}));
+  for (int row = 0; row < 3; ++row)
+    EXPECT_TRUE(Visible(QString("WindowTournament.rootItem/%1/Row").arg(row)));
+  Press("WindowTournament.rootItem/1/Row");
+  EXPECT_EQ(At("WindowTournament.rootItem/1/Card/Button/3/TotalReward").Child(0).Text(), "570");
+  Press("WindowTournament.rootItem/1/Card/ButtonInfo");
+  Press("WindowTournaRight/ButtonReward");
+  EXPECT_THAT(PanelLines(), ElementsAre("1|500", "3|70"));
 }
 
 TEST_F(TournamentList, OnlyTheOpenCardOfTheCurrentTournamentIsRefreshed) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/web/parse.h"
+
 namespace Payout {
 namespace {
 
@@ -72,6 +74,18 @@ QString Label(int bracket) {
 double Rate(int entrants, int place) {
   const auto bracket = Covering(kFirstPlaces, place) - kFirstPlaces.begin();
   return Covering(kRows, entrants, &Row::leastEntrants)->rates.at(bracket);
+}
+
+QList<FixedPrize> FixedPrizes(const QString& list) {
+  const QStringList parts = list.split(',');
+  QList<FixedPrize> prizes;
+  for (int place = 1; place < parts.size(); ++place) {
+    if (parts[place - 1].isEmpty()) continue;
+    const std::optional<int> prize = ParseInt(parts[place - 1]);
+    if (!prize) break;
+    prizes.append({place, *prize});
+  }
+  return prizes;
 }
 
 }  // namespace Payout

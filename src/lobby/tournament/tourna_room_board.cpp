@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "lobby/tournament/payout_table.h"
 #include "shell/web/parse.h"
 
 namespace {
@@ -40,16 +41,6 @@ std::optional<int> ToInt(const QJsonValue& value) {
   return value.isDouble() && number == value.toDouble() ? std::optional(number) : std::nullopt;
 }
 
-std::optional<qint64> SumOfPrizes(const QString& prizes) {
-  qint64 sum = 0;
-  for (const QString& part : prizes.split(',', Qt::SkipEmptyParts)) {
-    const std::optional<int> prize = ParseInt(part);
-    if (!prize) return std::nullopt;
-    sum += *prize;
-  }
-  return sum;
-}
-
 std::optional<TournaInfo> ReadRecord(const QJsonObject& object) {
   TournaInfo info;
   for (const auto& [name, field] : kNumberMembers) {
@@ -61,9 +52,8 @@ std::optional<TournaInfo> ReadRecord(const QJsonObject& object) {
     if (!object.value(name).isString()) return std::nullopt;
     info.*field = object.value(name).toString();
   }
-  const std::optional<qint64> total = SumOfPrizes(info.manualReward);
-  if (!total) return std::nullopt;
-  info.totalReward = *total;
+  for (const Payout::FixedPrize& place : Payout::FixedPrizes(info.manualReward))
+    info.totalReward += place.prize;
   info.free = ToInt(object.value("free")).value_or(0);
   return info;
 }

@@ -36,7 +36,8 @@ class TournaRoomBoard {
     QString title;
     int closed = 0;
     int sitCounter = 0;
-    // The fixed prizes by place, any number of them, each followed by a comma; and their sum.
+    // The fixed prizes by place, any number of them, each followed by a comma; and the sum of those that
+    // Payout::FixedPrizes reads.
     QString manualReward;
     qint64 totalReward = 0;
   };

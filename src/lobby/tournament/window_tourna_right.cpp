@@ -83,15 +83,9 @@ void WindowTournaRight::ListShares() {
   }
 }
 
-// Only a prize that a comma follows counts, and an empty one still takes up its place.
 void WindowTournaRight::ListFixedPrizes() {
-  const QStringList parts = manualReward_.split(',');
-  for (int place = 1; place < parts.size(); ++place) {
-    if (parts[place - 1].isEmpty()) continue;
-    const std::optional<double> prize = ParseNumber(parts[place - 1]);
-    if (!prize) break;
-    AddPlace(QString::number(place), MyInfo::GetMoneyString(*prize));
-  }
+  for (const auto& [place, prize] : Payout::FixedPrizes(manualReward_))
+    AddPlace(QString::number(place), MyInfo::GetMoneyString(prize));
 }
 
 void WindowTournaRight::AddPlace(const QString& place, const QString& reward) {
