@@ -111,6 +111,19 @@ TEST_F(Betting, EveryPotButtonFacingARaiseSendsWhatItShowsAndNoLessThanTheLeastR
   }
 }
 
+TEST_F(Betting, ARequestForTheUserLogsItsAmounts) {
+  OpenWith("Velm2");
+  log.clear();
+  Ask(100, 10000, 60);
+  EXPECT_THAT(log, testing::Contains(
+                       "RaceMenu call:100 bet:60 pot:300 user:10000 raise:0 rcall:100 blind:100 all:0"));
+  EXPECT_THAT(log, testing::Contains("====1")) << "the least raise was put up to the big blind";
+
+  log.clear();
+  Receive(WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(kOwnSeat + 1, 0, 1, 0, 100, 0, 100, 300, 10000, 0, 0, 1, 0));
+  EXPECT_THAT(log.filter("RaceMenu"), testing::IsEmpty()) << "another seat's turn";
+}
+
 TEST_F(Betting, OmahaIsLimitedByThePot) {
   OpenWith("Velm2", HoldemType::Omaha);
   for (const auto& [stack, limit] : {std::pair(10000, 500), std::pair(400, 400)}) {
