@@ -1,5 +1,6 @@
 #include "holdem/seat/ln_away.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/my_info.h"
 #include "support/holdem_test.h"
 
 namespace {
@@ -86,6 +87,41 @@ TEST_F(Betting, AmountsKeepToTheBlindAndTheLimits) {
   Ask(0x1p40, 0x1p44);
   Press("Pot");
   EXPECT_NEAR(Panel().money, 0x1p41, 0x1p22);
+}
+
+TEST_F(Betting, EveryPotButtonFacingARaiseSendsWhatItShowsAndNoLessThanTheLeastRaise) {
+  OpenWith("Base");
+  // A bet of 400 into 300 is to be called; the least raise is to 800.
+  const struct {
+    const char* button;
+    double raiseTo;
+  } cases[] = {{"Pot14", 800}, {"Pot13", 800}, {"Pot12", 800}, {"Pot23", 850}, {"Pot", 1100}};
+  for (const auto& [button, raiseTo] : cases) {
+    SCOPED_TRACE(button);
+    Ask(400, 10000, 800);
+    Press("RaiseOpen");
+    Press(button);
+    const QString shown = Text("BettingElement.betMoney");
+    Press("Raise");
+    const QList<Packet> sent = SentWithId(PT_HM_RACEMENU_RESULT_DONE);
+    ASSERT_EQ(sent.size(), 1);
+    const double sentTo = READ_PT_HM_RACEMENU_RESULT_DONE(sent[0]).bet_money;
+    EXPECT_EQ(shown, MyInfo::GetMoneyString(sentTo));
+    EXPECT_EQ(sentTo, raiseTo);
+  }
+}
+
+TEST_F(Betting, ARequestForTheUserLogsItsAmounts) {
+  OpenWith("Velm2");
+  log.clear();
+  Ask(100, 10000, 60);
+  EXPECT_THAT(log, testing::Contains(
+                       "RaceMenu call:100 bet:60 pot:300 user:10000 raise:0 rcall:100 blind:100 all:0"));
+  EXPECT_THAT(log, testing::Contains("====1")) << "the least raise was put up to the big blind";
+
+  log.clear();
+  Receive(WRITE_PT_HM_RACEMENU_ACTIVE_RESULT(kOwnSeat + 1, 0, 1, 0, 100, 0, 100, 300, 10000, 0, 0, 1, 0));
+  EXPECT_THAT(log.filter("RaceMenu"), testing::IsEmpty()) << "another seat's turn";
 }
 
 TEST_F(Betting, OmahaIsLimitedByThePot) {

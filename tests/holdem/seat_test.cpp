@@ -37,6 +37,27 @@ TEST_F(Seats, ASeatListMovesTheUserEmptiesTheSeatsItLeavesOutAndDropsReservation
   EXPECT_FALSE(Seat(4).awayPanel.IsActive());
 }
 
+TEST_F(Seats, APlayerWhoLeavesFreesTheSeatWhetherOrNotTheMessageNamesThem) {
+  OpenTable();
+  const struct {
+    int seat;
+    QString leaving;
+  } cases[] = {
+      {4, WRITE_PT_DELETE_PLAYER(4, "Player4")},
+      {5, R"({"protocol":208,"slot":5})"},
+  };
+  for (const auto& [seat, leaving] : cases) {
+    SCOPED_TRACE(leaving.toStdString());
+    Seat(seat).SetSitAway(true);
+    log.clear();
+    Receive(leaving);
+    EXPECT_EQ(Seat(seat).GetUserName(), "");
+    EXPECT_FALSE(Seat(seat).awayPanel.IsActive());
+    EXPECT_THAT(log.filter("dropped"), testing::IsEmpty());
+  }
+  EXPECT_EQ(Seat(3).GetUserName(), "Player3");
+}
+
 TEST_F(Seats, TheCheckOrFoldBoxIsOfferedOnlyWhileOthersAreOnTurnAndTheUserIsStillIn) {
   OpenTable();
   Deal();

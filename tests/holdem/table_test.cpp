@@ -1,5 +1,6 @@
 // The table under messages that the test deals itself.
 #include "holdem/cards/hand_name.h"
+#include "holdem/chips/ba_chip_pack.h"
 #include "platform/space/physics.h"
 #include "platform/stage.h"
 #include "server/server.h"
@@ -361,6 +362,15 @@ TEST(HandName, OneWordIsTranslatedAndRanksAddToTheDegree) {
   EXPECT_EQ(DegreeOfHand("A,10 투페어"), 40 + 13 + 9);
   EXPECT_EQ(ColorOfStartingHand(0, 25), Qt::green);
   EXPECT_EQ(ColorOfStartingHand(11, 0), Qt::blue);
+}
+
+TEST(ChipPack, TheHundredsAndUpOfAnAmountAreTakenApartAndLogged) {
+  QStringList lines;
+  QObject context;
+  Log::AddHook(&context, [&](const QString& text, const QString&, LogType) { lines.append(text); });
+  EXPECT_EQ(BaChipPack::ConvertTo(123456), (std::array{0, 2, 3, 4}));
+  EXPECT_EQ(BaChipPack::ConvertTo(3245), (std::array{0, 0, 3, 2}));
+  EXPECT_EQ(lines, (QStringList{"ConvertTo:654321,123456", "ConvertTo:5423,3245"}));
 }
 
 }  // namespace

@@ -217,4 +217,28 @@ TEST_F(TournamentScript, TheMonitorListsWhatFitsAndEntersOneRoom) {
   EXPECT_EQ(MainSlot().sitCount, 9);
 }
 
+TEST_F(TournamentScript, TheMonitorEntersATableOfItsTournamentsGame) {
+  SignIn();
+  SceneMgr::Instance()->SetScene(kMonitorScene);
+  Step(1.1);
+  Receive(WRITE_PT_HM_TOUR_ANS_ROOMINFO(-1, "9,7,2,1"));
+  Receive(WRITE_PT_HM_TOUR_ANS_ROOMINFO(0, "3,"));
+  Click("HmTourRoom.root/1");
+  ASSERT_TRUE(StepUntil([] {
+    const auto* const table = FindComponent<DealerCtrl>();
+    return Scene() == kTableScene && table && table->loadDone;
+  }));
+  EXPECT_EQ(MainSlot().holdemType, HoldemType::Omaha);
+
+  for (const short seat : {0, 1, 2})
+    Receive(WRITE_PT_GAME_ADDPLAYER(seat, QString("p%1").arg(seat), 9000, 0, 0));
+  Receive(WRITE_PT_HM_OMAHA_CARD_GIVE(1, "0", {1, 2, 3}, {}, {}, {}, {}, {}, 0, {}));
+  Step(3);
+  for (const int seat : {0, 1, 2}) {
+    const PlayerCtrl& shown = *FindComponent<DealerCtrl>()->playerCtrl[seat];
+    EXPECT_TRUE(shown.cardBackObj.IsActiveInHierarchy()) << seat;
+    EXPECT_EQ(shown.cardBackObj.Child(0).GetSprite(), "card_back_fan/04") << "a fan of four backs";
+  }
+}
+
 }  // namespace

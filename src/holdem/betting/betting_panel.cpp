@@ -103,10 +103,23 @@ void BettingPanel::Dispatch(const Packet& packet) {
 void BettingPanel::AskForDecision(const S_PT_HM_RACEMENU_ACTIVE_RESULT& request) {
   if (request.slot < 0 || request.slot != gameSlot_->slot) return;
   raiseInfo = request;
+  PrintPacket();
   if (playerCtrl_->die) return;
-  raiseInfo.bet_money = std::max(raiseInfo.bet_money, 2.0 * gameSlot_->sBlind);
+  if (const double bigBlind = 2.0 * gameSlot_->sBlind; raiseInfo.bet_money < bigBlind) {
+    raiseInfo.bet_money = bigBlind;
+    Log::Info("====1");
+  }
   gameSlot_->money = raiseInfo.user_money;
   if (!DecideUnasked()) OfferChoices();
+}
+
+void BettingPanel::PrintPacket() const {
+  const auto amount = [](double money) { return QString::number(money, 'f', 0); };
+  Log::Info(QString("RaceMenu call:%1 bet:%2 pot:%3 user:%4 raise:%5 rcall:%6 blind:%7 all:%8")
+                .arg(amount(raiseInfo.call_money), amount(raiseInfo.bet_money), amount(raiseInfo.pot_money),
+                     amount(raiseInfo.user_money), amount(raiseInfo.raise_money),
+                     amount(raiseInfo.rcall_money), amount(raiseInfo.blind_money),
+                     amount(raiseInfo.all_bet_money)));
 }
 
 bool BettingPanel::DecideUnasked() {

@@ -68,6 +68,8 @@ class BettingPanel : public WebSocketPacket {
   void SetBettingElement();
   void Dispatch(const Packet& packet);
   void AskForDecision(const S_PT_HM_RACEMENU_ACTIVE_RESULT& request);
+  // The request's amounts, to the log.
+  void PrintPacket() const;
   bool DecideUnasked();
   void OfferChoices();
   void Decide(RaceAttrib choice, double raiseTo, double call);

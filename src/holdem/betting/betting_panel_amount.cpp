@@ -30,8 +30,9 @@ double BettingPanel::Floored(double amount) const {
   return fixBlind > 0 ? std::trunc(amount / fixBlind) * fixBlind : std::trunc(amount);
 }
 
+// What a preset chooses is sent as it is shown, so it never goes below the least raise.
 double BettingPanel::Limited(double amount) const {
-  return std::min(std::max<double>(amount, fixBlind), maxMoney);
+  return std::min(std::max(amount, raiseInfo.bet_money), maxMoney);
 }
 
 void BettingPanel::Choose(double amount) {

@@ -1,5 +1,7 @@
 #include "holdem/chips/ba_chip_pack.h"
 
+#include "platform/log.h"
+
 namespace {
 
 QList<int> DigitsFromUnitsUp(double money) {
@@ -37,6 +39,10 @@ Sprite BaChipPack::GetToSprite(int m) const {
 }
 
 std::array<int, 4> BaChipPack::ConvertTo(double money) {
+  const QString text = QString::number(money, 'f', 0);
+  QString reversed = text;
+  std::reverse(reversed.begin(), reversed.end());
+  Log::Info(QString("ConvertTo:%1,%2").arg(reversed, text));
   const QList<int> digits = DigitsFromUnitsUp(money);
   return {0, digits.value(4), digits.value(3), digits.value(2)};
 }

@@ -30,7 +30,8 @@ bool DealerCtrl::ReadSeatMessage(const Packet& packet) {
       ReadPlayers(READ_PT_GAME_READ_ANS_PLAYERS(packet));
       break;
     case PT_DELETE_PLAYER: {
-      PlayerCtrl& seat = SeatOf(READ_PT_DELETE_PLAYER(packet).slot);
+      // The seat is all that counts, so a message without the name still clears it.
+      PlayerCtrl& seat = SeatOf(READ_PT_GAME_DELETEPLAYER(packet).slot);
       seat.DeletePlayer();
       seat.SetSitAway(false);
       break;

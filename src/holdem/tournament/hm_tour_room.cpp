@@ -2,6 +2,7 @@
 
 #include "holdem/tournament/codes.h"
 #include "link/channels.h"
+#include "link/tournament_game.h"
 #include "protocol/messages.h"
 #include "shell/language/multi_language_to_scene.h"
 #include "shell/scenes/scene_mgr.h"
@@ -28,6 +29,7 @@ void HmTourRoom::PressRoom(const SceneObject& button) {
   // A buy-in that was opened in the lobby and not made has left its room here.
   table.GameReset();
   table.tournaMent = table.tournaMgr = true;
+  table.holdemType = TournamentGame(holdemType_);
   table.roomNum = button.Name().toInt() - 1;
   SendMain(WRITE_PT_HM_TOUR_ROOM_IN(table.roomNum, kObserverSlot, holdemType_));
   SceneMgr::Instance()->ChooseTable(HoldemType::Normal);

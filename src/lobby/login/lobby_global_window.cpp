@@ -1,6 +1,7 @@
 #include "lobby/login/lobby_global_window.h"
 
 #include "link/channels.h"
+#include "link/tournament_game.h"
 #include "link/web_socket_client_mgr.h"
 #include "platform/device.h"
 #include "protocol/tournament_codes.h"
@@ -53,8 +54,7 @@ void EnterTournament(const S_PT_HM_TOUR_USER_READY& call) {
   gameSlot.tournaMent = true;
   gameSlot.roomNum = call.room_index;
   gameSlot.slot = call.slot;
-  gameSlot.holdemType = call.holdemtype == Tourna::kShortDeck ? HoldemType::ShortDeck
-                                                              : static_cast<HoldemType>(call.holdemtype);
+  gameSlot.holdemType = TournamentGame(call.holdemtype);
   SceneMgr::Instance()->ChooseTable(HoldemType::Normal);
   SceneMgr::Instance()->ChangeScene(kTableScene, /*fade=*/true);
 }
