@@ -76,7 +76,8 @@ Routine GameLogDlg::IReadLogDetailList(QString gameId) {
     SetBetsString(street);
   }
   SetResult();
-  popupText.SetText(hand_.MarkedText());
+  popupText.SetText(
+      hand_.MarkedText([this](const HandReport::Player& player) { return ShowsCards(player); }));
 }
 
 SceneObject GameLogDlg::AddRow(RowKind kind, int rootIndex) const {
@@ -87,15 +88,17 @@ SceneObject GameLogDlg::AddRow(RowKind kind, int rootIndex) const {
   return row;
 }
 
+bool GameLogDlg::ShowsCards(const HandReport::Player& player) const {
+  const bool mucked = hand_.AllDie() || hand_.IsPlayerFold(player.name);
+  return !mucked || foldOpen || player.name == MyInfo::Instance()->userNick;
+}
+
 void GameLogDlg::SetHandsString(const HandReport::Player& player) const {
   if (player.cards.isEmpty()) return;
   const SceneObject row = AddRow(kHandRow, kHandsRoot);
   row["TextName"].SetText(player.name);
   row["TextMoney"].SetText(AmountText(player.money));
-
-  const bool mucked = hand_.AllDie() || hand_.IsPlayerFold(player.name);
-  const bool hidden = mucked && !foldOpen && player.name != MyInfo::Instance()->userNick;
-  ShowCards(row, hidden ? QList<int>(player.cards.size(), HandReport::kNoCard) : player.cards);
+  ShowCards(row, ShowsCards(player) ? player.cards : QList<int>(player.cards.size(), HandReport::kNoCard));
 }
 
 void GameLogDlg::SetDealerCards(int street) const {
