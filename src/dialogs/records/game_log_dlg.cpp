@@ -70,7 +70,9 @@ Routine GameLogDlg::IReadLogDetailList(QString gameId) {
   hand_ = HandReport(reply.text);
   for (const SceneObject& parent : windowRoots) parent.DestroyChildren();
 
-  for (const HandReport::Player& player : hand_.Players()) SetHandsString(player);
+  const QList<HandReport::Player> players = hand_.Players();
+  for (const HandReport::Player& player : players) Log::Info("ADDPLAYER:" + player.name);
+  for (const HandReport::Player& player : players) SetHandsString(player);
   for (int street = 0; street < HandReport::kStreets; ++street) {
     SetDealerCards(street);
     SetBetsString(street);
@@ -99,6 +101,7 @@ void GameLogDlg::SetHandsString(const HandReport::Player& player) const {
   row["TextName"].SetText(player.name);
   row["TextMoney"].SetText(AmountText(player.money));
   ShowCards(row, ShowsCards(player) ? player.cards : QList<int>(player.cards.size(), HandReport::kNoCard));
+  Log::Info("SetPLAYER:" + player.name);
 }
 
 void GameLogDlg::SetDealerCards(int street) const {
