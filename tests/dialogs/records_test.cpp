@@ -36,17 +36,26 @@ class HandHistoryTest : public ListDialogTest {
     for (const SceneObject& row : Rows(Section("Hands"))) hands.append(Cards(row));
     return hands;
   }
+
+  // The hole-card records that the text view shows.
+  QStringList HoleCardText() {
+    Press("GameLogDlg/View/ButtonText");
+    const QString text = Text("GameLogDlg.popupText");
+    Press("GameLogDlg/View/TextPopup/Window/ButtonExit");
+    return text.section('#', 5, 5).split(' ', Qt::SkipEmptyParts);
+  }
 };
 
 TEST_F(HandHistoryTest, TheViewShowsEachStreetAndHidesMuckedCards) {
   const QString report =
-      "7#time#stakes#pot^%1^#데모,1000^a,2000^b,3000^#-,5,18,0,0^-,1,2,0,0^-,0,13,26,39^#"
+      "7#time#stakes#pot^%1^#데모,1000^a,2000^b,3000^#-,5,18,0,0^-,1,2,0,0^-,0,13,26,39^-,44,45,0,0^#"
       "데모,SB,10^a,fold,0^b,Fold,0^#7,8,9#b,check-raise,1500^데모,fold,0^#10,##11##"
       "b, W ,0,1500,pair^데모,L,0,-10,^#";
   ShowHand(report.arg("showdown"));
 
   EXPECT_THAT(TakeCalls("GameIDLog.aspx"), ElementsAre("user_id=데모", "game_id=7"));
   EXPECT_THAT(Hands(), ElementsAre("5 18", "x x", "0 13 26 39"));
+  EXPECT_THAT(HoleCardText(), ElementsAre("-,5,18,0,0", "-,0,13,26,39"));
   EXPECT_THAT(Column(Section("PreFlop"), "TextBet"), ElementsAre("SB", "fold", "Fold"));
   EXPECT_EQ(Cards(At(Section("Flop") + "/0")), "7 8 9");
   EXPECT_EQ(Text(Section("Flop") + "/1/TextMoney"), "1,500");
@@ -58,6 +67,7 @@ TEST_F(HandHistoryTest, TheViewShowsEachStreetAndHidesMuckedCards) {
 
   ShowHand(report.arg("die"));
   EXPECT_THAT(Hands(), ElementsAre("5 18", "x x", "x x x x"));
+  EXPECT_THAT(HoleCardText(), ElementsAre("-,5,18,0,0"));
   EXPECT_THROW(Settings::Load({"--set", "GameLogDlg.foldOpen=true"}), SettingsError);
 }
 

@@ -94,6 +94,8 @@ TEST_F(MatgoServerTest, RunsAGameFromTheButtonToTheReset) {
   const auto& [first, second] = server->Rules().State().users;
   EXPECT_NE(first.money, second.money);
   EXPECT_EQ(first.money + second.money, 200000);
+  // The arranged opening turns card 3 onto the slot of the bonus card.
+  EXPECT_THAT(log, testing::Contains("DecFloorHit:3 1"));
 }
 
 }  // namespace

@@ -21,6 +21,16 @@ class Match {
     for (int seat = 0; seat < kSeats; ++seat) referee.SetMoney(seat, kStartMoney);
   }
 
+  // One screen for both seats, as in the offline test mode, with the referee's diagnostic lines.
+  explicit Match(LogSink log)
+      : referee(
+            [this](const QString& text) {
+              for (int seat = 0; seat < kSeats; ++seat) Hear(seat, text);
+            },
+            std::move(log)) {
+    for (int seat = 0; seat < kSeats; ++seat) referee.SetMoney(seat, kStartMoney);
+  }
+
   void Start(const Deal& deal, int first = 0) {
     referee.StartGame(deal, first);
     RunToChoice();

@@ -72,6 +72,31 @@ TEST(Turn, TheDeckCardMakesTheEvent) {
   }
 }
 
+TEST(Turn, TheRefereeLogsWhereEachCardGoes) {
+  const struct {
+    Layout layout;
+    QList<int> plays;
+    QStringList lines;
+  } cases[] = {
+      {{.hand0 = {0}, .floor = FloorWith({1}), .deck = {6}},
+       {0},
+       {"FloorHit:0 0", "먹을 카드가 없다 8", "DecFloorHit:6 8", "LAST:0 1"}},
+      {{.hand0 = {4}, .floor = FloorWith({}), .deck = {5}},
+       {4},
+       {"먹을 카드가 없다 8", "FloorHit:4 8", "DecFloorHit:5 8", "LAST:8 1"}},
+      {{.hand0 = {49}, .floor = FloorWith({1}), .deck = {6}}, {49}, {"DecToPlayer:6"}},
+      {{.floor = FloorWith({48}), .deck = {6}}, {}, {"DecFloorHit:6 0"}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.lines.join(", ").toStdString());
+    QStringList lines;
+    Match match([&lines](const QString& line) { lines.append(line); });
+    match.Start(Stack(expected.layout));
+    for (const int cardnum : expected.plays) match.Play(cardnum);
+    EXPECT_EQ(lines, expected.lines);
+  }
+}
+
 TEST(Turn, AFirstPpeokPaysAtOnceAndItsPileCostsAPi) {
   Match match;
   match.Start(Stack({.hand0 = {0}, .hand1 = {3}, .floor = FloorWith({1}), .deck = {48, 2, 6}}));

@@ -14,6 +14,7 @@ void BoardListDlg::WindowOpen() {
 Routine BoardListDlg::ReadPage() {
   const HttpReply reply = co_await ListRequest().Get();
   if (!reply.Ok()) co_return Log::Info("Board list: " + reply.error);
+  Log::Info(reply.text);
 
   QList<QStringList> records = BoardRecords(reply).mid(0, mostRows_);
   // Without its id an entry cannot be opened.

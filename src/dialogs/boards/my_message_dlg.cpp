@@ -29,6 +29,7 @@ void MyMessageDlg::SetUp() {
 }
 
 void MyMessageDlg::WindowClose() {
+  Log::Info("Message WindowClose");
   if (auto* view = FindComponent<MyMessageWrite>()) view->Close();
   DialogBase::WindowClose();
 }

@@ -70,13 +70,16 @@ Routine GameLogDlg::IReadLogDetailList(QString gameId) {
   hand_ = HandReport(reply.text);
   for (const SceneObject& parent : windowRoots) parent.DestroyChildren();
 
-  for (const HandReport::Player& player : hand_.Players()) SetHandsString(player);
+  const QList<HandReport::Player> players = hand_.Players();
+  for (const HandReport::Player& player : players) Log::Info("ADDPLAYER:" + player.name);
+  for (const HandReport::Player& player : players) SetHandsString(player);
   for (int street = 0; street < HandReport::kStreets; ++street) {
     SetDealerCards(street);
     SetBetsString(street);
   }
   SetResult();
-  popupText.SetText(hand_.MarkedText());
+  popupText.SetText(
+      hand_.MarkedText([this](const HandReport::Player& player) { return ShowsCards(player); }));
 }
 
 SceneObject GameLogDlg::AddRow(RowKind kind, int rootIndex) const {
@@ -87,15 +90,18 @@ SceneObject GameLogDlg::AddRow(RowKind kind, int rootIndex) const {
   return row;
 }
 
+bool GameLogDlg::ShowsCards(const HandReport::Player& player) const {
+  const bool mucked = hand_.AllDie() || hand_.IsPlayerFold(player.name);
+  return !mucked || foldOpen || player.name == MyInfo::Instance()->userNick;
+}
+
 void GameLogDlg::SetHandsString(const HandReport::Player& player) const {
   if (player.cards.isEmpty()) return;
   const SceneObject row = AddRow(kHandRow, kHandsRoot);
   row["TextName"].SetText(player.name);
   row["TextMoney"].SetText(AmountText(player.money));
-
-  const bool mucked = hand_.AllDie() || hand_.IsPlayerFold(player.name);
-  const bool hidden = mucked && !foldOpen && player.name != MyInfo::Instance()->userNick;
-  ShowCards(row, hidden ? QList<int>(player.cards.size(), HandReport::kNoCard) : player.cards);
+  ShowCards(row, ShowsCards(player) ? player.cards : QList<int>(player.cards.size(), HandReport::kNoCard));
+  Log::Info("SetPLAYER:" + player.name);
 }
 
 void GameLogDlg::SetDealerCards(int street) const {

@@ -36,6 +36,8 @@ class GameLogDlg : public DialogBase {
   Routine IReadLogList();
   Routine IReadLogDetailList(QString gameId);
   void SetItemList(const SceneObject& row, const QStringList& record);
+  // Both views hide the cards of a player who mucked them, unless that player is the user.
+  bool ShowsCards(const HandReport::Player& player) const;
   void SetHandsString(const HandReport::Player& player) const;
   void SetDealerCards(int street) const;
   void SetBetsString(int street) const;

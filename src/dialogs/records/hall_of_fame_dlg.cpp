@@ -101,6 +101,7 @@ Page HallOfFameDlg::Request(List list) const {
 Routine HallOfFameDlg::CreateList(List list) {
   const HttpReply reply = co_await Request(list).Get();
   if (!reply.Ok()) co_return Log::Info("Hall of fame: " + reply.error);
+  if (list == kTotalPrize) Log::Info(reply.text);
 
   QList<QStringList> records = ParseList(reply.text.section('#', 0, 0), ":", ",");
   // The monthly ranking arrives whole.

@@ -76,10 +76,21 @@ QList<QStringList> HandReport::Bets(int street) const { return Records(BetSectio
 
 QList<QStringList> HandReport::Results() const { return Records(kResultSection); }
 
-QString HandReport::MarkedText() const {
+QString HandReport::MarkedText(const std::function<bool(const Player&)>& showsCards) const {
   static const QRegularExpression kRedSuit("([◆♥])");
   static const QRegularExpression kSeparator("[$^@]");
-  return ColorMarks::Disarm(text_)
+  QStringList pieces = text_.split('#');
+  if (pieces.size() > kHoleCardSection) {
+    // Only what the structured view shows stays: the cards that it read for a player, and the line breaks.
+    const QList<Player> players = Players();
+    QStringList records = pieces[kHoleCardSection].split('^');
+    for (qsizetype i = 0; i < records.size(); ++i) {
+      const bool shown = i < players.size() && !players[i].cards.isEmpty() && showsCards(players[i]);
+      if (!shown && !records[i].trimmed().isEmpty()) records[i].clear();
+    }
+    pieces[kHoleCardSection] = records.join('^');
+  }
+  return ColorMarks::Disarm(pieces.join('#'))
       .replace(kRedSuit, R"(<color='#ff0000'>\1</color>)")
       .replace(kSeparator, " ");
 }

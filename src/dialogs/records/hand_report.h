@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The record of one hand as the web back end gives it: sections that end with "#", most of them lists.
 // Whatever is missing or malformed reads as empty.
@@ -33,8 +34,9 @@ class HandReport {
   // Name, win mark, unused, amount, trace.
   QList<QStringList> Results() const;
 
-  // The whole record for a RichLabel: its red suits coloured, and nothing else in it markup.
-  QString MarkedText() const;
+  // The whole record for a RichLabel: its red suits coloured, and nothing else in it markup. Of the hole
+  // cards it keeps only the records of the players for whom `showsCards` holds; the rest are blanked.
+  QString MarkedText(const std::function<bool(const Player&)>& showsCards) const;
 
   // The numbers of the first four cards in a text such as "♠A♥10"; kNoCard for each that it lacks.
   static HoleCards ConvCard(const QString& text);

@@ -20,7 +20,9 @@ void TourRankingDlg::Clear() {
 }
 
 Routine TourRankingDlg::ReadTourUserRanking(QString seq) {
-  const HttpReply reply = co_await Page("TournaTabInfo.aspx").With("seq", seq).Get();
+  Page page("TournaTabInfo.aspx");
+  Log::Info(page.Address());
+  const HttpReply reply = co_await page.With("seq", seq).Get();
   const QList<QStringList> places = ParseList(reply.text, "#", ",");
   delList.Show(itemPref, root, places.size(), [&](const SceneObject& row, int i) {
     const QStringList& place = places[i];

@@ -16,7 +16,7 @@ int MoneyField(qint64 money) {
 
 }  // namespace
 
-Referee::Referee(Sink screen) : sinks_{std::move(screen)} {}
+Referee::Referee(Sink screen, LogSink log) : sinks_{std::move(screen)}, log_(std::move(log)) {}
 
 Referee::Referee(Sink seat0, Sink seat1, const Patience& patience)
     : sinks_{std::move(seat0), std::move(seat1)}, patience_(patience) {}

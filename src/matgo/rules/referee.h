@@ -14,6 +14,8 @@ namespace Matgo {
 
 // Takes a message text for a table. It must queue the text: the referee is not re-entrant.
 using Sink = std::function<void(const QString& text)>;
+// Takes a diagnostic line.
+using LogSink = std::function<void(const QString& line)>;
 
 // How many seconds the referee waits before it goes on without a seat.
 struct Patience {
@@ -31,8 +33,9 @@ class Referee {
   // What the game stands still for.
   enum class Awaiting { Nothing, Card, Answer, Animation };
 
-  // One screen shows both hands and plays both seats.
-  explicit Referee(Sink screen);
+  // One screen shows both hands and plays both seats. Only such a referee writes diagnostic lines, as they
+  // name the cards that a seat draws.
+  explicit Referee(Sink screen, LogSink log = {});
   // Each seat has a table of its own and is never told the other's hidden cards.
   Referee(Sink seat0, Sink seat1, const Patience& patience);
   Referee(const Referee&) = delete;
@@ -81,11 +84,13 @@ class Referee {
   void MoneySteel(qint64 money);
 
   // referee_talk.cpp: messages in and out, and the waits.
+  void Note(const QString& line) const;
   void TellSeat(int seat, const QString& text);
   void TellAll(const QString& text);
   // The shared screen counts as the mover's table.
   void TellApart(const QString& for_mover, const QString& for_opponent);
   void Announce(Event event, const QString& caption = {}, int count = 0);
+  void HitFloor(HitFrom from, int cardnum, int slot);
   void TakeAnswer(const S_PT_MATGO_SELECT_MSG_RET& answer);
   void TakeCard(int cardnum);
   void MoveGukjin(EatPae source, EatPae target);
@@ -111,6 +116,8 @@ class Referee {
   Sequence OfferShake(QList<int> triple);
   Sequence PlayBomb(QList<int> triple, int cardnum, int slot);
   Sequence PlayerPaeHitFloor(int cardnum);
+  // Where a card that matches no slot lies.
+  int SlotForUnmatched() const;
   void LayHandCard(int cardnum, int slot);
   // Asks which of the first two slots the card takes, and moves that one to the front.
   Sequence ChooseSlot(QList<int>* matches, int cardnum);
@@ -134,6 +141,7 @@ class Referee {
   void AnnounceBrights();
 
   QList<Sink> sinks_;  // One for the shared screen, else one for each seat.
+  LogSink log_;
   Patience patience_;
   GameState game_;
   Turn turn_;

@@ -29,7 +29,7 @@ Sequence Referee::TurnBonusCard(EatFloor* bonus_slots) {
   const int slot = room.value_or(0);
 
   const MatgoCard bonus = game_.dec.takeFirst();
-  TellAll(WRITE_PT_MATGO_HIT_FLOOR(game_.raceNum, HitFrom::Deck, bonus.cardnum, slot));
+  HitFloor(HitFrom::Deck, bonus.cardnum, slot);
   game_.floors[slot].cards.append(bonus);
   co_await pacer_.Wait(Pauses::kHit);
   SteelPi();
@@ -54,7 +54,7 @@ Sequence Referee::TurnMonthCard() {
     if (first_is_single && second_is_single) co_await ChooseSlot(&matches, cardnum);
     if (!first_is_single) matches.removeFirst();
   }
-  const int slot = matches.value(0, game_.floors.CheckFloorEmptySlot().value_or(0));
+  const int slot = matches.isEmpty() ? SlotForUnmatched() : matches.first();
   if (!matches.isEmpty()) turn_.eatFloor.AddFloor(slot);
   co_await ShowDeckCard(cardnum, slot);
 
@@ -73,7 +73,7 @@ Sequence Referee::TurnMonthCard() {
 
 Sequence Referee::ShowDeckCard(int cardnum, int slot) {
   ClearActionDone();
-  TellAll(WRITE_PT_MATGO_HIT_FLOOR(game_.raceNum, HitFrom::Deck, cardnum, slot));
+  HitFloor(HitFrom::Deck, cardnum, slot);
   co_await ActionDoneWait();
 }
 

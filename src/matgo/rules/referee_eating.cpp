@@ -26,6 +26,10 @@ Sequence Referee::EatCards() {
   co_await AskAboutGukjin();
 
   const QList<int> eaten_slots = std::exchange(turn_.eatFloor.eatFloor, {});
+  if (!eaten_slots.isEmpty()) {
+    const qsizetype last_slot_cards = game_.floors[eaten_slots.last()].cards.size();
+    if (last_slot_cards > 0) Note(QString("LAST:%1 %2").arg(eaten_slots.last()).arg(last_slot_cards - 1));
+  }
   for (const int slot : eaten_slots) {
     Cards& cards = game_.floors[slot].cards;
     while (!cards.isEmpty()) {

@@ -62,6 +62,7 @@ Sequence Referee::PlayBonusCard(int cardnum) {
 
   const int drawn = game_.dec.takeFirst().cardnum;
   game_.Mover().myPae.append(drawn);
+  Note(QString("DecToPlayer:%1").arg(drawn));
   ClearActionDone();
   TellApart(WRITE_PT_MATGO_DECTOPLAYER(game_.raceNum, drawn),
             WRITE_PT_MATGO_DECTOPLAYER(game_.raceNum, kHiddenCard));
@@ -100,8 +101,7 @@ Sequence Referee::PlayerPaeHitFloor(int cardnum) {
   if (matches.size() > 1) co_await ChooseSlot(&matches, cardnum);
 
   if (matches.isEmpty()) {
-    // On a full floor the card lies on slot 0 and goes to whoever takes that slot.
-    LayHandCard(cardnum, game_.floors.CheckFloorEmptySlot().value_or(0));
+    LayHandCard(cardnum, SlotForUnmatched());
   } else {
     turn_.eatFloor.AddFloor(matches.first());
     LayHandCard(cardnum, matches.first());
@@ -109,11 +109,18 @@ Sequence Referee::PlayerPaeHitFloor(int cardnum) {
   co_await pacer_.Wait(Pauses::kHit);
 }
 
+// On a full floor the card lies on slot 0 and goes to whoever takes that slot.
+int Referee::SlotForUnmatched() const {
+  const int slot = game_.floors.CheckFloorEmptySlot().value_or(0);
+  Note(QStringLiteral("먹을 카드가 없다 %1").arg(slot));
+  return slot;
+}
+
 void Referee::LayHandCard(int cardnum, int slot) {
   game_.Mover().RemoveCard(cardnum);
   LayOnFloor(cardnum, slot);
   if (game_.floors[slot].IsOfMonth(MonthOf(cardnum))) turn_.firstHitFloor = slot;
-  TellAll(WRITE_PT_MATGO_HIT_FLOOR(game_.raceNum, HitFrom::Hand, cardnum, slot));
+  HitFloor(HitFrom::Hand, cardnum, slot);
 }
 
 Sequence Referee::ChooseSlot(QList<int>* matches, int cardnum) {

@@ -5,6 +5,10 @@
 
 namespace Matgo {
 
+void Referee::Note(const QString& line) const {
+  if (log_) log_(line);
+}
+
 void Referee::TellSeat(int seat, const QString& text) { sinks_[seat % sinks_.size()](text); }
 
 void Referee::TellAll(const QString& text) {
@@ -18,6 +22,11 @@ void Referee::TellApart(const QString& for_mover, const QString& for_opponent) {
 
 void Referee::Announce(Event event, const QString& caption, int count) {
   TellAll(WRITE_PT_MATGO_EVENT_MSG(event, caption, count));
+}
+
+void Referee::HitFloor(HitFrom from, int cardnum, int slot) {
+  Note(QString(from == HitFrom::Hand ? "FloorHit:%1 %2" : "DecFloorHit:%1 %2").arg(cardnum).arg(slot));
+  TellAll(WRITE_PT_MATGO_HIT_FLOOR(game_.raceNum, from, cardnum, slot));
 }
 
 void Referee::Receive(const Packet& packet) {

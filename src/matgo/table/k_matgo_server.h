@@ -3,6 +3,7 @@
 #include "link/web_que.h"
 #include "link/web_socket_packet.h"
 #include "matgo/rules/referee.h"
+#include "platform/log.h"
 
 namespace Matgo {
 
@@ -39,7 +40,7 @@ class KMatgoServer : public WebSocketPacket {
   void DeliverQueued();
   void CheckDebug() const;
 
-  Referee referee_{[this](const QString& text) { WriteAll(text); }};
+  Referee referee_{[this](const QString& text) { WriteAll(text); }, Log::Info};
 };
 
 }  // namespace Matgo
