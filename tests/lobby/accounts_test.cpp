@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 #include "platform/stage.h"
 #include "server/server.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "support/scene_test.h"
@@ -103,6 +104,26 @@ TEST_F(PublicSignInTest, TheAdultCheckComesFirst) {
   Step(0.1);
   EXPECT_EQ(TakeAlert(), "성인이 아닙니다. 게임을 이용하실 수 없습니다.");
   EXPECT_TRUE(Stage::Instance().HasQuit());
+}
+
+TEST_F(PublicSignInTest, AFailedAdultCheckSaysWhatWentWrongAndCanBeTriedAgain) {
+  Launch({"--local", "--settings", Config("public")});
+  Server().pages.Replace("UserTestify.aspx", server::PageReply::Error(500));
+  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+  EXPECT_EQ(TakeAlert(), "HTTP error 500");
+  Reach("testifyNeedPanel");
+
+  Click("LobbyLoginPublic.testifyNeedPanel/Go");
+  Step(0.1);
+  Click("StandInBrowser/Panel/Close");
+  Click("LobbyLoginPublic.testifyPanel/Done");
+  Step(0.1);
+  EXPECT_EQ(TakeAlert(), "HTTP error 500");
+  EXPECT_TRUE(Visible("LobbyLoginPublic.testifyPanel"));
+
+  Server().pages.Replace("UserTestify.aspx", "1");
+  Click("LobbyLoginPublic.testifyPanel/Done");
+  Reach("selectPanel");
 }
 
 TEST_F(PublicSignInTest, AnOutdatedPhoneIsSentToTheDownloadPage) {
