@@ -126,6 +126,29 @@ TEST_F(PublicSignInTest, AFailedAdultCheckSaysWhatWentWrongAndCanBeTriedAgain) {
   Reach("selectPanel");
 }
 
+TEST_F(PublicSignInTest, ARefusedUserFromThePageFindsTheWindowWithTheIdFilledIn) {
+  Launch({"--local", "--settings", Config("public"), "--set", "LobbyLoginPublic.useTestify=false", "--set",
+          "platform=browser", "--set", "GameSetting.useAPI=true"});
+  Step(1);
+  driver->Call("URLParameters.SetAddressComponents",
+               {"|||||||?x=" + QByteArray("demo^mistyped9").toBase64()});
+  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+  Step(1);
+  EXPECT_FALSE(Visible("LobbyLoginPublic.selectPanel"));
+  EXPECT_EQ(TakeAlert(), "아이디나 패스워드가 일치하지 않습니다.");
+  Reach("selectPanel");
+
+  Click("LobbyLoginPublic.selectPanel/Normal");
+  Step(0.5);
+  Click("ServiceInfo.totalToggle");
+  Click("ServiceInfo/Panel/OK");
+  EXPECT_EQ(Text("LobbyLoginPublic.idField"), "demo");
+  EXPECT_EQ(Text("LobbyLoginPublic.passField"), "");
+  Type("LobbyLoginPublic.passField", "demo1234");
+  Click("LobbyLoginPublic.loginPanel/Login");
+  EXPECT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
+}
+
 TEST_F(PublicSignInTest, AnOutdatedPhoneIsSentToTheDownloadPage) {
   Launch({"--local", "--settings", Config("public")});
   Server().pages.Replace("Version.aspx", "1.3");

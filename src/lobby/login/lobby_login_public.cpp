@@ -149,6 +149,12 @@ Task<bool> LobbyLoginPublic::SignUpPlatformAccount() {
   co_return false;
 }
 
+void LobbyLoginPublic::OpenForAnotherTry(const QString& id) {
+  WindowOpen();
+  idField.SetText(id);
+  passField.SetText({});
+}
+
 void LobbyLoginPublic::OnLoginDone(int chanel, int result) {
   CredentialsWindow::OnLoginDone(chanel, result);
   press2 = false;
