@@ -1,6 +1,9 @@
 #include "link/sign_in.h"
 
+#include "platform/device.h"
 #include "protocol/messages.h"
+#include "shell/scenes/alert_box.h"
+#include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 
@@ -16,6 +19,16 @@ void LoginReceiver::RunLoginDone(int chanel, int result) const {
   // A copy, because the continuation may store another.
   const LoginDone done = loginDone_;
   done(chanel, result);
+}
+
+void OfferAnotherTry(const QString& id) {
+  const SceneMgr& scenes = *SceneMgr::Instance();
+  if (scenes.CurrentScene() != kStartScene || scenes.IsChanging()) return;
+  // A secondary window signs in only as the window that opened it, so it has nothing to offer and closes.
+  if (MyInfo::Instance()->subWindow) return AfterAlert(GAlertBox::Instance(), Device::Quit);
+  if (auto* window = FindComponent<LoginWindow>()) {
+    AfterAlert(window, [window, id] { window->OpenForAnotherTry(id); });
+  }
 }
 
 QString LoginRequest(const QString& id, const QString& password, short flag) {

@@ -11,6 +11,8 @@ class LoginWindow : public Component {
 
  public:
   virtual void WindowOpen() = 0;
+  // Shows the window with `id` filled in, so that credentials that were sent without it can be typed anew.
+  virtual void OpenForAnotherTry(const QString& id) = 0;
 };
 
 // The receiver that interprets the login answer. There is one for the whole run.
@@ -35,6 +37,10 @@ class LoginReceiver : public WebSocketPacket {
   QPointer<Component> owner_;
   LoginDone loginDone_;
 };
+
+// After the refusal of credentials that were sent without the login window: once the alert has been closed,
+// that window opens with `id` filled in. Nothing happens once the client is leaving the start-up scene.
+void OfferAnotherTry(const QString& id);
 
 // The login request, with this edition's mark and the client's address.
 QString LoginRequest(const QString& id, const QString& password, short flag);

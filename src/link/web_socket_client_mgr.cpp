@@ -59,9 +59,9 @@ void WebSocketClientMgr::SignInWithoutWindow(int nextScene) {
   const MyInfo& me = *MyInfo::Instance();
   Send(LoginRequest(me.userID, me.password, me.subWindow ? 1 : 0), me.mainChanel);
   LoginReceiver::SetLoginDone(this, [nextScene](int chanel, int result) {
-    if (result == LoginReceiver::kSignedIn && chanel == MyInfo::Instance()->mainChanel) {
-      ConnectTournaChanel(nextScene);
-    }
+    if (chanel != MyInfo::Instance()->mainChanel) return;
+    if (result == LoginReceiver::kSignedIn) return ConnectTournaChanel(nextScene);
+    OfferAnotherTry(MyInfo::Instance()->userID);
   });
 }
 

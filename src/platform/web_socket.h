@@ -19,7 +19,8 @@ enum class WebSocketState { Connecting, Open, Closed };
 class WebSocket {
  public:
   // All four must be set. They are called on the socket thread, and never once the WebSocket's
-  // destructor has returned. At most one of OnError and OnClose is called, and nothing after it.
+  // destructor has returned. At most one of OnError and OnClose is called, and nothing after it. A text frame
+  // that is not UTF-8 ends the connection with OnClose(1007), as the standard has it.
   struct Events {
     std::function<void()> OnOpen;
     std::function<void(const QString& text)> OnMessage;  // Binary frames are read as UTF-8.

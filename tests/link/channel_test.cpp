@@ -1,5 +1,9 @@
+#include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslKey>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <thread>
@@ -22,6 +26,87 @@ class Recorder : public WebSocketPacket {
   }
 
   QStringList texts;
+};
+
+// A WebSocket peer that does the handshake by hand, so that it may send what QWebSocketServer refuses to. It
+// answers pings and closes as a server should, and keeps the code of the client's close.
+class RawPeer : public QObject {
+ public:
+  RawPeer() {
+    EXPECT_TRUE(listener_.listen(QHostAddress::LocalHost));
+    connect(&listener_, &QTcpServer::newConnection, this, [this] {
+      socket_ = listener_.nextPendingConnection();
+      connect(socket_, &QTcpSocket::readyRead, this, &RawPeer::Read);
+    });
+  }
+
+  QString Address() const { return QString("ws://127.0.0.1:%1").arg(listener_.serverPort()); }
+
+  // A whole text frame of a server, unmasked, whatever its bytes.
+  void SendText(const QByteArray& payload) { SendFrame(kText, payload); }
+
+  std::optional<int> closeCode;
+
+ private:
+  enum Opcode : quint8 { kText = 0x1, kClose = 0x8, kPing = 0x9, kPong = 0xA };
+  static constexpr quint8 kFinal = 0x80;
+  static constexpr quint8 kOpcodeBits = 0x0F;
+  static constexpr quint8 kLengthBits = 0x7F;
+  static constexpr int kHeaderBytes = 2;
+  static constexpr int kMaskBytes = 4;
+  // What the standard has a server add to the client's key.
+  static constexpr char kKeySuffix[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+
+  void SendFrame(Opcode opcode, const QByteArray& payload) {
+    ASSERT_LT(payload.size(), 126);
+    QByteArray frame;
+    frame.append(char(kFinal | opcode)).append(char(payload.size())).append(payload);
+    socket_->write(frame);
+    socket_->flush();
+  }
+
+  void Read() {
+    buffer_ += socket_->readAll();
+    if (!shookHands_ && !ShakeHands()) return;
+    // A client's frames are short here and always masked.
+    while (buffer_.size() >= kHeaderBytes + kMaskBytes) {
+      const auto opcode = static_cast<Opcode>(quint8(buffer_[0]) & kOpcodeBits);
+      const int length = quint8(buffer_[1]) & kLengthBits;
+      if (buffer_.size() < kHeaderBytes + kMaskBytes + length) return;
+      QByteArray payload = buffer_.mid(kHeaderBytes + kMaskBytes, length);
+      for (int i = 0; i < length; ++i) payload[i] = char(payload[i] ^ buffer_[kHeaderBytes + i % kMaskBytes]);
+      buffer_.remove(0, kHeaderBytes + kMaskBytes + length);
+      if (opcode == kPing) SendFrame(kPong, payload);
+      if (opcode == kClose) {
+        closeCode = quint8(payload[0]) << 8 | quint8(payload[1]);
+        SendFrame(kClose, payload.left(2));
+        socket_->disconnectFromHost();
+      }
+    }
+  }
+
+  // False while the request has not all arrived.
+  bool ShakeHands() {
+    static const QRegularExpression kKey("Sec-WebSocket-Key: *(\\S+)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QByteArray kEnd = "\r\n\r\n";
+    const qsizetype end = buffer_.indexOf(kEnd);
+    if (end < 0) return false;
+    const QByteArray key = kKey.match(QString::fromLatin1(buffer_.left(end))).captured(1).toLatin1();
+    const QByteArray accept = QCryptographicHash::hash(key + kKeySuffix, QCryptographicHash::Sha1);
+    socket_->write(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: " +
+        accept.toBase64() + kEnd);
+    buffer_.remove(0, end + kEnd.size());
+    shookHands_ = true;
+    return true;
+  }
+
+  QTcpServer listener_;
+  QTcpSocket* socket_ = nullptr;
+  QByteArray buffer_;
+  bool shookHands_ = false;
 };
 
 // Channels against a bare WebSocket server, once the start-up scene has opened its login window.
@@ -163,6 +248,26 @@ TEST_F(ChannelTest, AnyBytesAreHarmless) {
   AwaitPeer();
   EXPECT_THAT(recorder->texts, ElementsAre("a\uFFFDz"));
   EXPECT_FALSE(PanelShown());
+}
+
+// The library holds text frames to the standard: bad UTF-8 in one is the peer's fault, and ends the link.
+TEST_F(ChannelTest, ATextFrameThatIsNotUtf8ClosesTheLinkWith1007) {
+  RawPeer peer;
+  const RoutineHandle routine = Channel(0).StartRoutine(Channel(0).ConnectedToServer(peer.Address()));
+  ASSERT_TRUE(StepUntil([&] { return !routine.IsRunning(); }));
+  ASSERT_TRUE(Channel(0).Connected);
+
+  peer.SendText(WRITE_PT_WRITE_GAME_LOG("a\u00FFz").toUtf8());
+  AwaitPeer();
+  EXPECT_THAT(recorder->texts, ElementsAre("a\u00FFz"));
+  EXPECT_FALSE(PanelShown());
+
+  peer.SendText("{\"protocol\":64,\"msg\":\"a\xFFz\"}");
+  AwaitPeer();
+  EXPECT_TRUE(StepUntil([this] { return PanelShown(); }, 1));
+  EXPECT_EQ(peer.closeCode, 1007);
+  EXPECT_TRUE(Channel(0).Error);
+  EXPECT_THAT(recorder->texts, ElementsAre("a\u00FFz"));
 }
 
 TEST_F(ChannelTest, NothingOfAReplacedConnectionReachesTheNewOne) {

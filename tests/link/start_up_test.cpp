@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/stage.h"
 #include "server/server.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 #include "shell/web/www_located.h"
@@ -17,6 +18,7 @@ using testing::IsEmpty;
 
 constexpr char kPanel[] = "WebSocketClientMgr.netErrorPanel/Panel";
 constexpr char kNoServer[] = "서버에 접속할 수 없습니다!";
+constexpr char kRefused[] = "아이디나 패스워드가 일치하지 않습니다.";
 
 class StartUpTest : public SceneTest {
  protected:
@@ -125,18 +127,64 @@ TEST_F(StartUpTest, AShortCommandLineIsIgnored) {
   EXPECT_EQ(Text("LobbyLogin.idField"), "");
 }
 
-TEST_F(StartUpTest, ASecondaryWindowSignsInByItself) {
+TEST_F(StartUpTest, ASecondaryWindowSignsInByItselfAndAStrayRefusalLaterLeavesItOpen) {
   Launch({"--local", "--set", "Intro.isPublic=true", "x^subwindow^demo^demo1234"});
   EXPECT_TRUE(ReachesScene(1));
   EXPECT_EQ(Sent().value(0), WRITE_PT_USER_LOGIN_REQ("demo", "0^True", "demo1234", 1, "127.0.0.1"));
   EXPECT_EQ(MyInfo::Instance()->tournaChanel, 0);
+
+  Receive(S_PT_USER_LOGIN_ANS{.result = -2}.ToText());
+  EXPECT_EQ(TakeAlert(), kRefused);
+  EXPECT_FALSE(Stage::Instance().HasQuit());
 }
 
-TEST_F(StartUpTest, ARefusedSecondaryWindowStays) {
+TEST_F(StartUpTest, ARefusedSecondaryWindowClosesAfterItsAlert) {
   Launch({"--local", "x^subwindow^demo^wrong"});
   EXPECT_FALSE(ReachesScene(1));
-  EXPECT_EQ(TakeAlert(), "아이디나 패스워드가 일치하지 않습니다.");
+  EXPECT_FALSE(Stage::Instance().HasQuit());
+  EXPECT_EQ(TakeAlert(), kRefused);
+  EXPECT_TRUE(Stage::Instance().HasQuit());
+  EXPECT_FALSE(Visible("LobbyLogin.idField"));
 }
+
+// A road that signs in without the login window, and "demo" with a wrong password, mistyped9, on it.
+struct RoadWithoutWindow {
+  std::string name;
+  QStringList options;
+  // What the page hands over, if the road waits for its page.
+  QString query;
+};
+void PrintTo(const RoadWithoutWindow& road, std::ostream* out) { *out << road.name; }
+
+class RefusedRoadTest : public StartUpTest, public testing::WithParamInterface<RoadWithoutWindow> {};
+
+TEST_P(RefusedRoadTest, LeavesTheLoginWindowAfterItsAlertAndASecondTrySignsIn) {
+  Launch(QStringList{"--local"} + GetParam().options);
+  if (!GetParam().query.isEmpty()) {
+    Step(1);
+    HandOverQuery(GetParam().query);
+  }
+  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+  Step(1);
+  EXPECT_FALSE(Visible("LobbyLogin.idField"));
+  EXPECT_EQ(TakeAlert(), kRefused);
+  ASSERT_TRUE(Visible("LobbyLogin.idField"));
+  EXPECT_EQ(Text("LobbyLogin.idField"), "demo");
+  EXPECT_EQ(Text("LobbyLogin.passField"), "");
+
+  Type("LobbyLogin.passField", "demo1234");
+  Click("LobbyLogin/Panel/Login");
+  EXPECT_TRUE(ReachesScene(1));
+  EXPECT_THAT(log.filter("mistyped9"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, RefusedRoadTest,
+    testing::Values(RoadWithoutWindow{"CommandLine", {"any", "demo", "mistyped9", "10", "20"}, {}},
+                    RoadWithoutWindow{"Page",
+                                      {"--set", "platform=browser", "--set", "GameSetting.useAPI=true"},
+                                      "?x=" + QByteArray("demo^mistyped9").toBase64()}),
+    testing::PrintToStringParamName());
 
 TEST_F(StartUpTest, TheBrowserBuildWaitsForItsPage) {
   Launch({"--local", "--set", "platform=browser"});

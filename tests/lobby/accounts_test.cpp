@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 #include "platform/stage.h"
 #include "server/server.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "support/scene_test.h"
@@ -103,6 +104,49 @@ TEST_F(PublicSignInTest, TheAdultCheckComesFirst) {
   Step(0.1);
   EXPECT_EQ(TakeAlert(), "성인이 아닙니다. 게임을 이용하실 수 없습니다.");
   EXPECT_TRUE(Stage::Instance().HasQuit());
+}
+
+TEST_F(PublicSignInTest, AFailedAdultCheckSaysWhatWentWrongAndCanBeTriedAgain) {
+  Launch({"--local", "--settings", Config("public")});
+  Server().pages.Replace("UserTestify.aspx", server::PageReply::Error(500));
+  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+  EXPECT_EQ(TakeAlert(), "HTTP error 500");
+  Reach("testifyNeedPanel");
+
+  Click("LobbyLoginPublic.testifyNeedPanel/Go");
+  Step(0.1);
+  Click("StandInBrowser/Panel/Close");
+  Click("LobbyLoginPublic.testifyPanel/Done");
+  Step(0.1);
+  EXPECT_EQ(TakeAlert(), "HTTP error 500");
+  EXPECT_TRUE(Visible("LobbyLoginPublic.testifyPanel"));
+
+  Server().pages.Replace("UserTestify.aspx", "1");
+  Click("LobbyLoginPublic.testifyPanel/Done");
+  Reach("selectPanel");
+}
+
+TEST_F(PublicSignInTest, ARefusedUserFromThePageFindsTheWindowWithTheIdFilledIn) {
+  Launch({"--local", "--settings", Config("public"), "--set", "LobbyLoginPublic.useTestify=false", "--set",
+          "platform=browser", "--set", "GameSetting.useAPI=true"});
+  Step(1);
+  driver->Call("URLParameters.SetAddressComponents",
+               {"|||||||?x=" + QByteArray("demo^mistyped9").toBase64()});
+  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+  Step(1);
+  EXPECT_FALSE(Visible("LobbyLoginPublic.selectPanel"));
+  EXPECT_EQ(TakeAlert(), "아이디나 패스워드가 일치하지 않습니다.");
+  Reach("selectPanel");
+
+  Click("LobbyLoginPublic.selectPanel/Normal");
+  Step(0.5);
+  Click("ServiceInfo.totalToggle");
+  Click("ServiceInfo/Panel/OK");
+  EXPECT_EQ(Text("LobbyLoginPublic.idField"), "demo");
+  EXPECT_EQ(Text("LobbyLoginPublic.passField"), "");
+  Type("LobbyLoginPublic.passField", "demo1234");
+  Click("LobbyLoginPublic.loginPanel/Login");
+  EXPECT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
 }
 
 TEST_F(PublicSignInTest, AnOutdatedPhoneIsSentToTheDownloadPage) {

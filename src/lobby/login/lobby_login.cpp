@@ -34,10 +34,14 @@ void LobbyLogin::Update() {
     Confirm("게임을 종료합니다.", this, Device::Quit);
 }
 
+void LobbyLogin::ShowFrame() const {
+  if (!GameSetting::Instance()->multiLanguageSupport) dropDownLanguage.SetActive(false);
+  versionText.SetText("Version " + QString::number(ProjectInfo::Instance()->bundleVersion));
+}
+
 void LobbyLogin::WindowOpen() {
   const ProjectInfo& project = *ProjectInfo::Instance();
-  if (!GameSetting::Instance()->multiLanguageSupport) dropDownLanguage.SetActive(false);
-  versionText.SetText("Version " + QString::number(project.bundleVersion));
+  ShowFrame();
   if (project.appVersion > project.bundleVersion) {
     return Alert("업데이트 안내\n다운로드 페이지에서 최신 버전을\n재설치 후 이용 바랍니다.", this,
                  Device::Quit);
@@ -52,8 +56,28 @@ void LobbyLogin::WindowOpen() {
   } else if (project.appVersion < 1) {
     Alert("서버 점검 중 입니다.기다려 주세요.", this, Device::Quit);
   } else {
+    ShowSavedId();
     AskTheUser();
   }
+}
+
+void LobbyLogin::OpenForAnotherTry(const QString& id) {
+  ShowFrame();
+  AwaitLoginAnswers();
+  idField.SetText(id);
+  passField.SetText({});
+  AskTheUser();
+}
+
+void LobbyLogin::OnLoginDone(int chanel, int result) {
+  CredentialsWindow::OnLoginDone(chanel, result);
+  MyInfo& me = *MyInfo::Instance();
+  const bool shown = Object().Child(0).IsActive();
+  if (chanel != me.mainChanel || result != LoginReceiver::kRefused || shown) return;
+  // The credentials that the client was started with are not sent again, even after a return to the start.
+  me.loginID.clear();
+  me.loginPass.clear();
+  OfferAnotherTry(idField.Text());
 }
 
 void LobbyLogin::SignInAs(const QString& id, const QString& password) {
@@ -63,7 +87,6 @@ void LobbyLogin::SignInAs(const QString& id, const QString& password) {
 }
 
 void LobbyLogin::AskTheUser() {
-  ShowSavedId();
   // The stored language has been read only since the set-up.
   ShowLanguage();
   Object().Child(0).SetActive(true);

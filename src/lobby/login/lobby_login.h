@@ -13,6 +13,8 @@ class LobbyLogin : public CredentialsWindow {
   // Refuses an outdated client; then signs in with credentials that the client was started with, or asks the
   // user.
   Q_INVOKABLE void WindowOpen() override;
+  // With no test for maintenance, as the server has answered.
+  void OpenForAnotherTry(const QString& id) override;
   Q_INVOKABLE void PressLogin();
   Q_INVOKABLE static void PressExit();
   Q_INVOKABLE void PressDropDownChange();
@@ -20,8 +22,10 @@ class LobbyLogin : public CredentialsWindow {
  protected:
   void SetUp() override;
   void Update() override;
+  void OnLoginDone(int chanel, int result) override;
 
  private:
+  void ShowFrame() const;
   void SignInAs(const QString& id, const QString& password);
   void AskTheUser();
   void ShowLanguage() const;

@@ -61,14 +61,19 @@ void LobbyLoginPublic::ShowOnly(const SceneObject& panel) const {
 
 Routine LobbyLoginPublic::ReadUserTestify(bool first) {
   const HttpReply reply = co_await Page("UserTestify.aspx").With("device_id", deviceid).Get();
-  if (reply.text == "1") {
+  if (!reply.Ok()) {
+    // The first check has shown no panel yet; a later one keeps its button for another try.
+    Alert(reply.error, this, [this, first] {
+      if (first) ShowOnly(testifyNeedPanel);
+    });
+  } else if (reply.text == "1") {
     ShowOnly(selectPanel);
   } else if (reply.text == "2") {
     Alert("성인이 아닙니다. 게임을 이용하실 수 없습니다.", this, Device::Quit);
   } else if (reply.text == "0" && first) {
     ShowOnly(testifyNeedPanel);
   } else {
-    // Also when the page failed: otherwise the user would be left with nothing to press.
+    // Also for a reply that the page should not give: otherwise the user would be left with nothing to press.
     Alert("인증 실패입니다. 다시 시도해 주세요", this, [this] { ShowOnly(testifyNeedPanel); });
   }
 }
@@ -142,6 +147,12 @@ Task<bool> LobbyLoginPublic::SignUpPlatformAccount() {
     Alert(reply.text == "4" ? "중복된 아이디 닉네임입니다." : "회원가입에 실패했습니다.");
   }
   co_return false;
+}
+
+void LobbyLoginPublic::OpenForAnotherTry(const QString& id) {
+  WindowOpen();
+  idField.SetText(id);
+  passField.SetText({});
 }
 
 void LobbyLoginPublic::OnLoginDone(int chanel, int result) {

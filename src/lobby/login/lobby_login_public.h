@@ -29,6 +29,8 @@ class LobbyLoginPublic : public CredentialsWindow {
   FIELD(QString, signUpCode)
 
   Q_INVOKABLE void WindowOpen() override;
+  // The window's whole road, since the user has not been through its checks.
+  void OpenForAnotherTry(const QString& id) override;
   Q_INVOKABLE void PressLogin() { SendEntries(0); }
   Q_INVOKABLE void PressNormal();
   Q_INVOKABLE void PressGoogle();

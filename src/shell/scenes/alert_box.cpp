@@ -10,10 +10,14 @@ constexpr int kConfirmOkButton = 1;
 constexpr int kOpeningClip = 0;
 constexpr int kClosingClip = 1;
 
-void ContinueWith(Component* owner, GAlertBox::CallFunc then) {
-  GAlertBox::Instance()->callFunc = [owner = QPointer(owner), then = std::move(then)] {
+GAlertBox::CallFunc Guarded(Component* owner, GAlertBox::CallFunc then) {
+  return [owner = QPointer(owner), then = std::move(then)] {
     if (owner && !owner->IsDestroyed()) then();
   };
+}
+
+void ContinueWith(Component* owner, GAlertBox::CallFunc then) {
+  GAlertBox::Instance()->callFunc = Guarded(owner, std::move(then));
 }
 
 }  // namespace
@@ -78,4 +82,13 @@ void Alert(const QString& text, Component* owner, GAlertBox::CallFunc then) {
 void Confirm(const QString& text, Component* owner, GAlertBox::CallFunc onOk) {
   GAlertBox::Instance()->WindowConfirmOpen(text, "확인");
   ContinueWith(owner, std::move(onOk));
+}
+
+void AfterAlert(Component* owner, GAlertBox::CallFunc then) {
+  GAlertBox& box = *GAlertBox::Instance();
+  if (!box.IsOpened() || box.confirm) return then();
+  box.callFunc = [before = std::move(box.callFunc), after = Guarded(owner, std::move(then))] {
+    if (before) before();
+    after();
+  };
 }

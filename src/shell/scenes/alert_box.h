@@ -46,3 +46,6 @@ class GAlertBox : public Component, public SingleInstance<GAlertBox> {
 void Alert(const QString& text);
 void Alert(const QString& text, Component* owner, GAlertBox::CallFunc then);
 void Confirm(const QString& text, Component* owner, GAlertBox::CallFunc onOk);
+// Runs `then` once the open alert has been closed, after what its closing runs already; at once when no alert
+// is open.
+void AfterAlert(Component* owner, GAlertBox::CallFunc then);
