@@ -111,7 +111,7 @@ TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
   // charges.
   const bool held = InAProcessOfItsOwn([this] {
     Start(kHoursAway);
-    Server().accounts.FindById("demo")->charged = kChargedThisMonth;
+    Server().accounts.FindById("demo")->Charge(kChargedThisMonth, Server().clock.Date().date());
     SignIn();
     EXPECT_EQ(TakeAlert(), kRefusal);
     ClosePopup();
