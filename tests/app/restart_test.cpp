@@ -19,6 +19,7 @@ constexpr server::Money kChargedThisMonth = 550'000;
 const QString kChosenHours = "SelfCareDlg/Panel/Day/0";
 const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
 const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
+const QString kOverTheMonth = "이번 달 충전 한도를 초과했습니다.";
 
 class Restart : public Journey {
  protected:
@@ -111,7 +112,7 @@ TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
   // charges.
   const bool held = InAProcessOfItsOwn([this] {
     Start(kHoursAway);
-    Server().accounts.FindById("demo")->charged = kChargedThisMonth;
+    Server().accounts.FindById("demo")->Charge(kChargedThisMonth, Server().clock.Date().date());
     SignIn();
     EXPECT_EQ(TakeAlert(), kRefusal);
     ClosePopup();
@@ -121,8 +122,14 @@ TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
     EXPECT_TRUE(At(kChosenCharge).Get<bool>("checked"));
     Press("SelfCareDlg/Panel/Window/ButtonExit");
     Click("ShopDlg/Panel/gold_1");
-    EXPECT_EQ(TakeAlert(), "이번 달 충전 한도를 초과했습니다.");
+    EXPECT_EQ(TakeAlert(), kOverTheMonth);
     CloseLimits();
+    Do({{"LobbyMain/Dock/Charge"},
+        {"ChargeDlg.depositInput", "데모"},
+        {"ChargeDlg.moneyInput", "10,000"},
+        {"ChargeDlg.chargeButton"}});
+    EXPECT_EQ(TakeAlert(), kOverTheMonth);
+    Press("ChargeDlg/Panel/Window/ButtonExit");
     Exit();
   });
   ASSERT_TRUE(held);

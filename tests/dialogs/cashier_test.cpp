@@ -100,6 +100,40 @@ TEST_F(CashierTest, ChargeChecksItsAmountAndWaitsForThePendingOne) {
   EXPECT_EQ(Text("ChargeDlg.depositInput"), "Kim & Lee");
 }
 
+TEST_F(CashierTest, ChargeThatWouldPassTheMonthlyLimitIsRefusedAndAnAcceptedOneCounts) {
+  constexpr int kLimit = SelfCare::kChargePerMonth[0];
+  ProjectInfo::Instance()->isPublic = true;
+  MyInfo::Instance()->selfCare.month = 0;
+  MyInfo& me = *MyInfo::Instance();
+  me.chargeAmount = kLimit - 100'000;
+  FillCharge();
+  ExpectRefusals("ChargeDlg.moneyInput", "ChargeDlg.chargeButton",
+                 {{"100,001", "이번 달 충전 한도를 초과했습니다."}});
+  // An answer that never comes leaves the charge in doubt, and it counts; a refusal does not.
+  for (const PageReply& reply : {PageReply::Drop(), PageReply("-7")}) {
+    FillCharge();
+    Server().pages.Replace("ChargePage.aspx", reply);
+    Type("ChargeDlg.moneyInput", "50,000");
+    Click("ChargeDlg.chargeButton");
+    Step(0.5);
+    TakeAlert();
+    Server().pages.Restore("ChargePage.aspx");
+  }
+  EXPECT_EQ(me.chargeAmount, kLimit - 50'000);
+  FillCharge();
+  Type("ChargeDlg.moneyInput", "50,000");
+  Click("ChargeDlg.chargeButton");
+  Step(0.5);
+  ExpectAlert("완료");
+  EXPECT_EQ(me.chargeAmount, kLimit);
+
+  Step(5);
+  FillCharge();
+  ExpectRefusals("ChargeDlg.moneyInput", "ChargeDlg.chargeButton",
+                 {{"10,000", "이번 달 충전 한도를 초과했습니다."}});
+  EXPECT_EQ(me.chargeAmount, kLimit);
+}
+
 TEST_F(CashierTest, QuickAmountsAddUpInBothEditions) {
   for (const bool isPublic : {false, true}) {
     ProjectInfo::Instance()->isPublic = isPublic;

@@ -8,6 +8,7 @@
 #include "dialogs/shop/shop_dlg.h"
 #include "platform/services/stand_in_store.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/project_info.h"
 #include "shell/web/www_located.h"
 
 namespace {
@@ -158,8 +159,11 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   EXPECT_EQ(MyInfo::Instance()->chargeAmount, chargedBefore + kSmallPackPrice);
 }
 
-TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsPurchases) {
+TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsThePurchaseThatWouldPassIt) {
   OpenShop();
+  EXPECT_FALSE(Visible("ShopDlg/Panel/Limits"));
+  ProjectInfo::Instance()->isPublic = true;
+  Open("PressShop");
   EXPECT_FALSE(Visible("SelfCareDlg/Panel"));
   Click("ShopDlg/Panel/Limits");
   Step(0.5);
@@ -170,13 +174,15 @@ TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsPurchases) {
   stored.LoadPrefs();
   EXPECT_EQ(std::pair(stored.day, stored.month), std::pair(1, 0));
 
-  MyInfo::Instance()->chargeAmount = 500'000;
+  // This purchase reaches the limit exactly, and the next would pass it.
+  MyInfo::Instance()->chargeAmount = SelfCare::kChargePerMonth[0] - kSmallPackPrice;
   Buy();
   Step(0.5);
   ExpectAlert("구매 완료");
   Click("ShopDlg/Panel/gold_1");
-  ExpectAlert("한도를 초과");
+  ExpectAlert("이번 달 충전 한도를 초과했습니다.");
   EXPECT_FALSE(IsBusy());
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, SelfCare::kChargePerMonth[0]);
 }
 
 TEST_F(ShopTest, FreeCoinsRecoverFromEveryReplyUntilTheyAreUsedUp) {

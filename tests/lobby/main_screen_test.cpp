@@ -18,8 +18,28 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr int kBeyondTheShortestWindow = SelfCare::kHoursPerDay[0] + 1;
+const QString kDayIsOver = "하루 서비스 이용 시간을 초과했습니다.";
+
 class MainScreen : public LobbyTest {
  protected:
+  static void OpenDailyWindowHoursAgo(int hours) {
+    const QDateTime opened = Clock::LocalTime().addSecs(-hours * 3600);
+    Prefs::SetString("SelfCare_ftime_demo", opened.toString("yyyy-MM-dd HH:mm:ss"));
+  }
+
+  // Through the dialog, as the user does.
+  void AdoptDailyWindow(int choice) {
+    Click("LobbyMain/Dock/Shop");
+    Step(0.5);
+    Click("ShopDlg/Panel/Limits");
+    Step(0.5);
+    Click(QString("SelfCareDlg/Panel/Day/%1").arg(choice));
+    Click("SelfCareDlg/Panel/Adopt");
+    Click("ShopDlg/Panel/Window/ButtonExit");
+    Step(0.5);
+  }
+
   void EnterAgain() {
     SceneMgr::Instance()->SetScene(kLobbyScene);
     Step(0.5);
@@ -118,14 +138,69 @@ TEST_F(MainScreen, UnreadMessagesAndTheDailyLimitBlockTheSelector) {
   checkMessages("0");
 
   ProjectInfo::Instance()->isPublic = true;
-  MyInfo::Instance()->selfCare.useService = false;
+  OpenDailyWindowHoursAgo(kBeyondTheShortestWindow);
+  MyInfo::Instance()->selfCare.day = 0;
   EXPECT_FALSE(chooseMatgo());
-  EXPECT_EQ(TakeAlert(), "하루 서비스 이용 시간을 초과했습니다.");
+  EXPECT_EQ(TakeAlert(), kDayIsOver);
 
-  MyInfo::Instance()->selfCare.useService = true;
+  MyInfo::Instance()->selfCare.day = SelfCare::kWidest;
   EXPECT_TRUE(chooseMatgo());
   EXPECT_FALSE(Visible("WindowHoldem/Panel"));
   EXPECT_FALSE(Visible("LobbyMain/Selector/Holdem/Check"));
+}
+
+// Whether the window is tightened in the dialog or runs out while the list stays open, no way into a game is
+// left open.
+TEST_F(MainScreen, ADailyWindowThatIsUsedUpClosesEveryWayIntoAGameAtOnce) {
+  // A way into a game, and the list that has to be open before it.
+  struct WayIn {
+    const char* name;
+    QString list;
+    QString button;
+  };
+  const QList<WayIn> ways = {
+      {"the hold'em list", {}, "LobbyMain/Selector/Holdem"},
+      {"the casino", {}, "LobbyMain/Selector/Casino"},
+      {"a room of the list", "Holdem", "WindowHoldem.root/2/Enter"},
+      {"a Matgo room", "Matgo", "WindowMatgo.root/0/Enter"},
+      {"a sit-and-go", "SitAndGo", "WindowSitAndGo.root/0/Enter"},
+      {"a tournament", "Tournament", "WindowTournament.rootItem/0/Card/ButtonApply"},
+      // The casino's window covers the shop, so there the day's hours run out instead.
+      {"a casino game", "Casino", "WindowCasino/Panel/Evol"},
+  };
+  EnterLobby();
+  ProjectInfo::Instance()->isPublic = true;
+  for (const WayIn& way : ways) {
+    SCOPED_TRACE(way.name);
+    const bool runsOut = way.list == "Casino";
+    OpenDailyWindowHoursAgo(runsOut ? SelfCare::kHoursPerDay[0] - 1 : kBeyondTheShortestWindow);
+    AdoptDailyWindow(runsOut ? 0 : SelfCare::kWidest);
+    if (!way.list.isEmpty()) {
+      Click("LobbyMain/Selector/" + way.list);
+      Step(0.5);
+      if (way.list == "Tournament") Click("WindowTournament.rootItem/0/Row");
+      Step(0.5);
+    }
+    if (runsOut) {
+      Clock::SetLocalTime(Clock::LocalTime().addSecs(2 * 3600));
+    } else {
+      AdoptDailyWindow(0);
+    }
+
+    Sent();
+    const qsizetype pagesAsked = Server().page_requests.size();
+    Click(way.button);
+    Step(0.5);
+    EXPECT_EQ(TakeAlert(), kDayIsOver);
+    QStringList sent = Sent();
+    sent.removeIf([](const QString& text) {
+      return QList{PT_JACKPOT, PT_DB_USER_READ_MONEY_IMEDIATLY}.contains(Packet(text).Id());
+    });
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_EQ(Server().page_requests.size(), pagesAsked);
+    EXPECT_FALSE(Visible("WindowBuyin/Panel"));
+  }
+  EXPECT_EQ(Scene(), kLobbyScene);
 }
 
 TEST_F(MainScreen, TheExitButtonAsksFirst) {
@@ -275,6 +350,8 @@ TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
 }
 
 TEST_P(OnAPhone, EveryButtonIsOnTheScreenAndLargeEnoughForAFinger) {
+  // The edition that offers the self-limits.
+  ProjectInfo::Instance()->isPublic = true;
   // Each way clicks from the lobby into its dialogs, and the buttons are looked at after every click.
   const QList<QStringList> ways = {
       {"LobbyMain/Dock/Shop", "ShopDlg/Panel/Limits"},

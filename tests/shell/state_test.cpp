@@ -79,6 +79,19 @@ TEST_F(StateTest, TheDailyWindowClosesAndOpensAgainAfterADay) {
   }
 }
 
+TEST_F(StateTest, TheMonthlyLimitWeighsTheNewChargeAndHoldsInThePublicEditionOnly) {
+  Launch();
+  MyInfo::Instance()->chargeAmount = 440'000;
+  const SelfCare limits{.month = 0};
+  for (const auto& [isPublic, amount, permitted] :
+       {std::tuple{true, 60'000, true}, {true, 60'001, false}, {false, 60'001, true}}) {
+    ProjectInfo::Instance()->isPublic = isPublic;
+    EXPECT_EQ(limits.PermitsCharge(amount), permitted) << isPublic << " " << amount;
+  }
+  SelfCare::CountCharge(std::numeric_limits<int>::max());
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, std::numeric_limits<int>::max());
+}
+
 TEST(ProjectSettingTest, ToolsDeleteOnlyInsideTheProject) {
   const QTemporaryDir scratch;
   const QDir top(scratch.path());

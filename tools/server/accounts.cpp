@@ -30,6 +30,17 @@ Account* Accounts::FindById(const QString& id) { return Find(&Account::id, id); 
 
 Account* Accounts::FindByNick(const QString& nick) { return Find(&Account::nick, nick); }
 
+void Account::Charge(Money amount, QDate day) {
+  charged_that_month = ChargedInMonthOf(day) + amount;
+  last_charge = day;
+  charged += amount;
+}
+
+Money Account::ChargedInMonthOf(QDate day) const {
+  const bool sameMonth = day.year() == last_charge.year() && day.month() == last_charge.month();
+  return sameMonth ? charged_that_month : 0;
+}
+
 bool Accounts::IsValidNick(const QString& nick) {
   static const QRegularExpression kSeparator("[,^@#]");
   return !nick.isEmpty() && !nick.startsWith(kComputerPrefix) && !nick.contains(kSeparator);

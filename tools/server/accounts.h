@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -43,7 +44,7 @@ struct Account {
   Money casino = 0;
   Money points = 0;
 
-  Money charged = 0;
+  Money charged = 0;  // in all
   Money withdrawn = 0;
   Money wagered = 0;
   Money lost = 0;
@@ -55,6 +56,14 @@ struct Account {
 
   // Takes the amount from `money`. False, and nothing changes, when it is negative or more than there is.
   bool Pay(Money amount);
+  // A deposit or a store purchase, of real money, on `day`.
+  void Charge(Money amount, QDate day);
+  // What the sign-in reports, for the user's monthly limit.
+  Money ChargedInMonthOf(QDate day) const;
+
+  // Kept by Charge.
+  QDate last_charge;
+  Money charged_that_month = 0;
 };
 
 // All accounts. An account keeps its address for as long as the server lives.

@@ -31,8 +31,9 @@ class SignIn {
     if (result != kSignedIn) return session.Send(S_PT_USER_LOGIN_ANS{.result = result}.ToText());
 
     session.account = account;
-    const QString data = Fields(',', {account->casino, account->saved, account->nation, account->charged, 0,
-                                      0, 0, 0, account->grade});
+    const QString data =
+        Fields(',', {account->casino, account->saved, account->nation,
+                     account->ChargedInMonthOf(server_.clock.Date().date()), 0, 0, 0, 0, account->grade});
     session.Send(WRITE_PT_USER_LOGIN_ANS(result, account->id, account->nick, account->money, account->manager,
                                          account->nation, account->avatar, data, {}));
   }

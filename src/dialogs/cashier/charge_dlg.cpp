@@ -4,6 +4,7 @@
 #include "shell/scenes/alert_box.h"
 #include "shell/state/game_setting.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 #include "shell/web/page.h"
 #include "shell/web/parse.h"
 
@@ -55,15 +56,19 @@ void ChargeDlg::PressCharge() {
   if (!amount) return;
   if (static_cast<double>(*amount) < minimumCharge) return Alert("최소 충전 단위는 만원입니다.");
   if (*amount > kLargestCharge) return Alert("최대 충전 금액은 천만원입니다.");
+  if (!LimitsAdmitCharge(*amount)) return;
   StartRoutine(Send(depositInput.Text(), *amount));
 }
 
 Routine ChargeDlg::Send(QString depositor, qint64 amount) {
   const auto busy = press.Hold();
   const HttpReply reply = co_await ChargePage(IsCasino(), depositor, amount).With("read", kSend).Post();
+  const bool refused = reply.Ok() && ParseErrorCode(reply.text);
+  // One that may have been taken counts too, so that no doubt lets the month pass its limit.
+  if (reply.mayHaveArrived && !refused) SelfCare::CountCharge(amount);
   if (!reply.Ok()) {
     Alert(reply.error);
-  } else if (ParseErrorCode(reply.text)) {
+  } else if (refused) {
     AlertRefused();
   } else {
     Alert("충전신청이 완료됐습니다.");

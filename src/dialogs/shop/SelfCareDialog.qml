@@ -62,7 +62,7 @@ DialogFrame {
             Choice { id: month1; objectName: "1"; text: "600,000" }
             Choice { id: month2; objectName: "2"; text: "700,000" }
         }
-        Caption { Layout.fillWidth: true; text: "한도를 넘으면 상점에서 구매할 수 없습니다." }
+        Caption { Layout.fillWidth: true; text: "한도를 넘는 구매와 충전 신청은 받지 않습니다." }
 
         Item { Layout.fillHeight: true }
         PrimaryButton { objectName: "Adopt"; Layout.fillWidth: true; text: "적용"; onClicked: dialog.PressAdopt() }

@@ -83,7 +83,7 @@ DialogFrame {
             }
 
             BarButton { objectName: "Receipts"; sprite: "icons/receipt"; text: "구매 내역"; onClicked: frame.receiptsClicked() }
-            BarButton { objectName: "Limits"; sprite: "icons/shield"; text: "이용 한도 설정"; onClicked: frame.limitsClicked() }
+            BarButton { objectName: "Limits"; visible: dialog.limitsOffered; sprite: "icons/shield"; text: "이용 한도 설정"; onClicked: frame.limitsClicked() }
         }
 
         RowLayout {

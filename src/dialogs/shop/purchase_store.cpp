@@ -6,19 +6,12 @@
 
 #include "platform/device.h"
 #include "shell/scenes/alert_box.h"
-#include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 
 namespace {
 
 QString Member(const QString& json, const QString& name) {
   return QJsonDocument::fromJson(json.toUtf8()).object().value(name).toString();
-}
-
-// When it is not, an alert says so.
-bool IsWithinMonthlyLimit() {
-  if (!MyInfo::Instance()->selfCare.NotPermitShop()) return true;
-  Alert("이번 달 충전 한도를 초과했습니다.");
-  return false;
 }
 
 }  // namespace
@@ -44,12 +37,14 @@ void PurchaseStore::OnInitializeFailed(Store::Failure reason) {
 }
 
 void PurchaseStore::PressBuyGold(int index) {
-  if (index < 0 || index >= kProducts.size() || !IsWithinMonthlyLimit()) return;
+  if (index < 0 || index >= kProducts.size() || !LimitsAdmitCharge(prices.value(index))) return;
   Confirm("정말로 구입하시겠습니까?", this, [this, index] { BuyProductID(index, kProducts[index]); });
 }
 
-void PurchaseStore::BuyProductID(int /*index*/, const QString& productId) {
-  if (paying_ || !IsInitialized() || !store->IsAvailable(productId) || !IsWithinMonthlyLimit()) return;
+void PurchaseStore::BuyProductID(int index, const QString& productId) {
+  if (paying_ || !IsInitialized() || !store->IsAvailable(productId) ||
+      !LimitsAdmitCharge(prices.value(index)))
+    return;
   paying_ = shop->press.Hold();
   store->InitiatePurchase(productId);
 }
@@ -63,7 +58,7 @@ void PurchaseStore::ProcessPurchase(const Store::Purchase& args) {
   if (token.isEmpty()) token = args.transactionId;
   // The login's figure knows nothing of purchases made since. One without a token is not credited (ShopDlg).
   if (!token.isEmpty() && CreditRecord(token).GetState() == CreditRecord::State::New) {
-    MyInfo::Instance()->chargeAmount += prices.value(index);
+    SelfCare::CountCharge(prices.value(index));
   }
 
   open_[token] = args;

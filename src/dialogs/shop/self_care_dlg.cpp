@@ -21,7 +21,9 @@ void SelfCareDlg::OnEnable() {
   if (!std::exchange(comesWithScene_, false)) WindowOpen();
 }
 
+// An edition that would forget the choice does not offer it.
 void SelfCareDlg::WindowOpen() {
+  if (!SelfCare::Applies()) return;
   const SelfCare& limits = MyInfo::Instance()->selfCare;
   Object().Child(0).SetActive(true);
   SwitchOnOnly(dayUseHour, limits.day);

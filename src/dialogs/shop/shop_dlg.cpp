@@ -7,6 +7,7 @@
 #include "dialogs/shop/purchase_store.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 #include "shell/web/page.h"
 #include "shell/web/parse.h"
 
@@ -47,6 +48,7 @@ void ShopDlg::Start() {
 }
 
 void ShopDlg::WindowOpen() {
+  set_limitsOffered(SelfCare::Applies());
   StartRoutine(ReadFreeCounter());
   Object().Child(0).SetActive(true);
 }

@@ -19,6 +19,8 @@ class ShopDlg : public Component {
   FIELD(QString, creditPrefix)
   // The purchases whose credit is in doubt.
   LIVE_FIELD(int, heldCount)
+  // Whether the button of the self-limits is shown.
+  LIVE_FIELD(bool, limitsOffered)
 
   Q_INVOKABLE void WindowOpen();
   Q_INVOKABLE void WindowClose() { Object().Child(0).SetActive(false); }

@@ -11,9 +11,10 @@
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/screen/page_bridge.h"
+#include "shell/state/game_setting.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
-#include "shell/state/project_info.h"
+#include "shell/state/self_care.h"
 #include "shell/web/page.h"
 
 namespace {
@@ -174,9 +175,7 @@ QList<WindowBase*> LobbyMain::SelectorWindows() const {
 }
 
 void LobbyMain::PressSetSelector(int s) {
-  if (ProjectInfo::Instance()->isPublic && !MyInfo::Instance()->selfCare.useService) {
-    return Alert("하루 서비스 이용 시간을 초과했습니다.");
-  }
+  if (!LimitsAdmitPlay()) return;
 
   const QList<WindowBase*> windows = SelectorWindows();
   for (int i = 0; i < windows.size(); ++i) {

@@ -19,6 +19,7 @@
 #include "lobby/settings/window_setup.h"
 #include "platform/input.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/self_care.h"
 
 namespace {
 
@@ -77,7 +78,9 @@ void LobbyMain::OpenDialog(DialogSelect dlg) {
   }
 }
 
-void LobbyMain::PressCasino() { Open<WindowCasino>(); }
+void LobbyMain::PressCasino() {
+  if (LimitsAdmitPlay()) Open<WindowCasino>();
+}
 
 void LobbyMain::ReadOperatorKeys() {
   if (Input::KeyDown(Qt::Key_F10)) Open<ForceOutUserDlg>();

@@ -4,6 +4,7 @@
 #include "lobby/rooms/join_check.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/game_slot.h"
+#include "shell/state/self_care.h"
 
 GameSlot& RoomListWindow::Slot() const { return SlotOf(index); }
 
@@ -58,6 +59,10 @@ void RoomListWindow::NoteEmptiness() {
 
 void RoomListWindow::PressGoBuyIn() {
   GameSlot& slot = Slot();
+  if (!LimitsAdmitPlay()) {
+    press = false;
+    return;
+  }
   if (slot.money < slot.minValue) {
     press = false;
     return Alert("금액 부족으로 입장할 수 없습니다.");

@@ -8,6 +8,7 @@
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
+#include "shell/state/self_care.h"
 #include "shell/web/parse.h"
 #include "shell/widgets/scroll_item_set.h"
 
@@ -93,7 +94,7 @@ void WindowSitAndGo::OrderRows() const {
 
 void WindowSitAndGo::PressRoomIn(const SceneObject& row) {
   const std::optional<int> number = ParseIndex(row.Name(), kRows);
-  if (!number) return;
+  if (!number || !LimitsAdmitPlay()) return;
   const QString question = InLanguage(
       "싯앤고에 참여 하겠습니까?\n게임 시작 후에 입장금이 차감됩니다.\n",
       "Sit&go оролцох уу?\r\n\r\nТоглоом эхэлсэний дараа оролцох боломжгүй ту та анхаарна уу!\r\n");

@@ -6,6 +6,7 @@
 #include "shell/scenes/alert_box.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 #include "shell/web/parse.h"
 
 namespace {
@@ -39,6 +40,7 @@ QString EntryRefusalText(int result) {
 }  // namespace
 
 void WindowTournament::PressTournaApply(const SceneObject& card) {
+  if (!LimitsAdmitPlay()) return;
   if (MyInfo::Instance()->degree == kGuestDegree) {
     entry_.reset();
     return Alert("일반테이블 이용은 회원가입 후 이용 가능합니다.");

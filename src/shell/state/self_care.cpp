@@ -2,7 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/prefs.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
 #include "shell/web/parse.h"
 
 namespace {
@@ -16,6 +18,8 @@ QString LimitsKey() { return "SelfCare_" + MyInfo::Instance()->userID; }
 QString WindowKey() { return "SelfCare_ftime_" + MyInfo::Instance()->userID; }
 
 }  // namespace
+
+bool SelfCare::Applies() { return ProjectInfo::Instance()->isPublic; }
 
 void SelfCare::LoadPrefs() {
   const QStringList fields = Prefs::GetString(LimitsKey()).split(',');
@@ -40,4 +44,25 @@ void SelfCare::SetUseDayService() {
   useService = true;
 }
 
-bool SelfCare::NotPermitShop() const { return kChargePerMonth.at(month) < MyInfo::Instance()->chargeAmount; }
+bool SelfCare::PermitsCharge(qint64 amount) const {
+  return !Applies() || qint64{MyInfo::Instance()->chargeAmount} + amount <= kChargePerMonth.at(month);
+}
+
+void SelfCare::CountCharge(qint64 amount) {
+  int& charged = MyInfo::Instance()->chargeAmount;
+  charged = static_cast<int>(std::min<qint64>(qint64{charged} + amount, std::numeric_limits<int>::max()));
+}
+
+bool LimitsAdmitPlay() {
+  if (!SelfCare::Applies()) return true;
+  SelfCare& limits = MyInfo::Instance()->selfCare;
+  limits.SetUseDayService();
+  if (!limits.useService) Alert("하루 서비스 이용 시간을 초과했습니다.");
+  return limits.useService;
+}
+
+bool LimitsAdmitCharge(qint64 amount) {
+  if (MyInfo::Instance()->selfCare.PermitsCharge(amount)) return true;
+  Alert("이번 달 충전 한도를 초과했습니다.");
+  return false;
+}

@@ -1,24 +1,35 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 // The limits that a user of the public edition sets on their own play. They are stored under the user id of
-// the moment of each call.
+// the moment of each call. The other edition neither offers nor applies them.
 class SelfCare {
  public:
   static constexpr std::array kHoursPerDay = {6, 12, 24};
   static constexpr std::array kChargePerMonth = {500'000, 600'000, 700'000};
   static constexpr int kWidest = 2;
 
+  // Whether this edition offers and applies the limits.
+  static bool Applies();
+
   void LoadPrefs();
   void SavePrefs() const;
-  // Decides `useService` for a sign-in now, and opens a new daily window when the last one is a day old.
+  // Decides `useService` now, and opens a new daily window when the last one is a day old.
   void SetUseDayService();
-  // Whether this month's charges are above the chosen limit.
-  bool NotPermitShop() const;
+  // Whether this month's charges and `amount` together stay within the chosen limit.
+  bool PermitsCharge(qint64 amount) const;
+  // Adds a charge or a purchase to the month's charges that the login answer gave.
+  static void CountCharge(qint64 amount);
 
   // Indices into the two tables above.
   int day = kWidest;
   int month = kWidest;
   bool useService = true;
 };
+
+// The checks of the ways into a game and into a charge. Each decides afresh, so that a limit holds from the
+// moment it is adopted; when the answer is no, an alert says why.
+bool LimitsAdmitPlay();
+bool LimitsAdmitCharge(qint64 amount);

@@ -62,7 +62,7 @@ class Bank {
     customer.depositor = request.Text("deposit");
     customer.approval.Start(kApprovalSeconds, [this, account, purse, amount] {
       account->*purse += amount;
-      account->charged += amount;
+      account->Charge(amount, server_.clock.Date().date());
       server_.AnnounceMoney(*account);
     });
     return kAccepted;

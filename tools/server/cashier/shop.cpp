@@ -59,7 +59,7 @@ class Shop {
     if (request.Text("pid") != product.id || request.Text("hash") != Digest(*account)) return kRefused;
 
     account->money += product.money;
-    account->charged += product.price;
+    account->Charge(product.price, server_.clock.Date().date());
     receipts_.Add(*account, {StatementDate(server_), "구매", product.name, product.price});
     return QString::number(account->money);
   }
