@@ -58,9 +58,11 @@ TEST_F(LogLinesTest, EachDialogWritesItsLines) {
        [&] {
          Serve("NoticeList.aspx", notices);
          Call("LobbyMain.PressNoticeDlg");
+         Serve("NoticeView.aspx", "공지#$오늘은 점검이 없습니다.$%");
+         Press("LobbyMain/Dialogs/Notice/Panel/Rect/Root/3/Button");
          Call("NoticeListDlg.PressLobby");
        },
-       {notices},
+       {notices, "오늘은 점검이 없습니다."},
        {}},
       {"questions",
        [&] {
@@ -81,6 +83,13 @@ TEST_F(LogLinesTest, EachDialogWritesItsLines) {
       {"ranking",
        [this] { Call("TourRankingDlg.WindowOpen", {"57"}); },
        {Page("TournaTabInfo.aspx").Address()},
+       {}},
+      {"referred players",
+       [this] {
+         Call("MyChildrenDlg.WindowOpen");
+         Call("MyChildrenDlg.WindowClose");
+       },
+       {Page("MyChildrenInfo.aspx").Address()},
        {}},
   };
   for (const auto& each : cases) {

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include "platform/log.h"
+
 namespace {
 
 constexpr int kRows = 30;
@@ -49,4 +51,5 @@ void NoticeListDlg::ShowEntry(const QString& /*id*/, const QStringList& record) 
   noticeView->titleStr = record[0];
   noticeView->contStr = record.value(1);
   noticeView->WindowOpen();
+  Log::Info(noticeView->contStr);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/records/my_children_dlg.h"
 
 #include "dialogs/records/record_rows.h"
+#include "platform/log.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
 #include "shell/web/page.h"
@@ -10,7 +11,9 @@ namespace {
 enum Question { kNames = 0, kMoney = 1 };
 
 Task<HttpReply> Ask(Question question, const QString& user) {
-  return Page("MyChildrenInfo.aspx").With("user_id", user).With("type", question).Get();
+  Page page("MyChildrenInfo.aspx");
+  if (question == kNames) Log::Info(page.Address());
+  return page.With("user_id", user).With("type", question).Get();
 }
 
 }  // namespace
