@@ -1,3 +1,4 @@
+#include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/stage.h"
 #include "server/server.h"
@@ -157,6 +158,7 @@ TEST_F(PublicSignInTest, AnOutdatedPhoneIsSentToTheDownloadPage) {
   EXPECT_TRUE(Stage::Instance().HasQuit());
 }
 
+// Closing the terms without agreeing goes back to the choice of road: the password panel waits for consent.
 TEST_F(PublicSignInTest, OnlyConsentLeadsToThePasswordPanel) {
   ReachChoice({"--set", "GameSetting.defaultLanguage=mon"});
   Click("LobbyLoginPublic.selectPanel/Normal");
@@ -164,7 +166,11 @@ TEST_F(PublicSignInTest, OnlyConsentLeadsToThePasswordPanel) {
   Click("ServiceInfo/Panel/OK");
   EXPECT_NE(TakeAlert(), "");
   Click("ServiceInfo/Panel/Window/ButtonExit");
+  Step(0.5);
   EXPECT_FALSE(Visible("LobbyLoginPublic.loginPanel"));
+  EXPECT_TRUE(Visible("LobbyLoginPublic.selectPanel"));
+  EXPECT_FALSE(Visible("ServiceInfo/Panel"));
+  EXPECT_FALSE(Prefs::HasKey("ServiceInfo"));
 
   Click("LobbyLoginPublic.selectPanel/Normal");
   Step(0.5);
@@ -174,6 +180,15 @@ TEST_F(PublicSignInTest, OnlyConsentLeadsToThePasswordPanel) {
   Type("LobbyLoginPublic.passField", "demo1234");
   Click("LobbyLoginPublic.loginPanel/Login");
   EXPECT_TRUE(StepUntil([] { return Scene() == kLobbyScene; }));
+}
+
+TEST_F(PublicSignInTest, TermsAgreedForThisVersionAreNotAskedAgain) {
+  ReachChoice();
+  Prefs::SetFloat("ServiceInfo", Device::ApplicationVersion().toFloat());
+  Click("LobbyLoginPublic.selectPanel/Normal");
+  Step(0.5);
+  EXPECT_FALSE(Visible("ServiceInfo/Panel"));
+  EXPECT_TRUE(Visible("LobbyLoginPublic.loginPanel"));
 }
 
 TEST_F(PublicSignInTest, ThePlatformRoadSurvivesRefusalsAndAppliesTheUsersStoredLimits) {
