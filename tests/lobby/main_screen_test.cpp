@@ -18,15 +18,17 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr int kSecondsPerHour = 3600;
 constexpr int kBeyondTheShortestWindow = SelfCare::kHoursPerDay[0] + 1;
 const QString kDayIsOver = "하루 서비스 이용 시간을 초과했습니다.";
 
 class MainScreen : public LobbyTest {
  protected:
-  static void OpenDailyWindowHoursAgo(int hours) {
-    const QDateTime opened = Clock::LocalTime().addSecs(-hours * 3600);
+  static void OpenDailyWindowSecondsAgo(int seconds) {
+    const QDateTime opened = Clock::LocalTime().addSecs(-seconds);
     Prefs::SetString("SelfCare_ftime_demo", opened.toString("yyyy-MM-dd HH:mm:ss"));
   }
+  static void OpenDailyWindowHoursAgo(int hours) { OpenDailyWindowSecondsAgo(hours * kSecondsPerHour); }
 
   // Through the dialog, as the user does.
   void AdoptDailyWindow(int choice) {
@@ -38,6 +40,21 @@ class MainScreen : public LobbyTest {
     Click("SelfCareDlg/Panel/Adopt");
     Click("ShopDlg/Panel/Window/ButtonExit");
     Step(0.5);
+  }
+
+  // The click is refused for the day, and neither a message nor a page call follows within `seconds`.
+  void ExpectRefusalAt(const QString& ref, double seconds) {
+    Sent();
+    const qsizetype pagesAsked = Server().page_requests.size();
+    Click(ref);
+    Step(seconds);
+    EXPECT_EQ(TakeAlert(), kDayIsOver);
+    QStringList sent = Sent();
+    sent.removeIf([](const QString& text) {
+      return QList{PT_JACKPOT, PT_DB_USER_READ_MONEY_IMEDIATLY}.contains(Packet(text).Id());
+    });
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_EQ(Server().page_requests.size(), pagesAsked);
   }
 
   void EnterAgain() {
@@ -163,6 +180,7 @@ TEST_F(MainScreen, ADailyWindowThatIsUsedUpClosesEveryWayIntoAGameAtOnce) {
       {"the casino", {}, "LobbyMain/Selector/Casino"},
       {"a room of the list", "Holdem", "WindowHoldem.root/2/Enter"},
       {"a Matgo room", "Matgo", "WindowMatgo.root/0/Enter"},
+      {"a locked room, before its password", "Holdem", "WindowHoldem.root/9/Enter"},
       {"a sit-and-go", "SitAndGo", "WindowSitAndGo.root/0/Enter"},
       {"a tournament", "Tournament", "WindowTournament.rootItem/0/Card/ButtonApply"},
       // The casino's window covers the shop, so there the day's hours run out instead.
@@ -187,21 +205,72 @@ TEST_F(MainScreen, ADailyWindowThatIsUsedUpClosesEveryWayIntoAGameAtOnce) {
       AdoptDailyWindow(0);
     }
 
-    Sent();
-    const qsizetype pagesAsked = Server().page_requests.size();
-    Click(way.button);
-    Step(0.5);
-    EXPECT_EQ(TakeAlert(), kDayIsOver);
-    QStringList sent = Sent();
-    sent.removeIf([](const QString& text) {
-      return QList{PT_JACKPOT, PT_DB_USER_READ_MONEY_IMEDIATLY}.contains(Packet(text).Id());
-    });
-    EXPECT_THAT(sent, IsEmpty());
-    EXPECT_EQ(Server().page_requests.size(), pagesAsked);
+    ExpectRefusalAt(way.button, 0.5);
     EXPECT_FALSE(Visible("WindowBuyin/Panel"));
+    EXPECT_FALSE(Visible("WindowRoomPassword/Panel"));
   }
   EXPECT_EQ(Scene(), kLobbyScene);
 }
+
+// A window or a question that stands between the first click and the message that joins, seats or registers.
+struct OpenQuestion {
+  const char* name;
+  QString list;
+  // Clicks, or with a text, typing, from the open list to the window or question.
+  QList<std::pair<QString, QString>> steps;
+  QString ok;
+  // The buy-in matches a room of its game, as it does once its own room's check has been answered.
+  bool anyRoom = false;
+};
+
+void PrintTo(const OpenQuestion& question, std::ostream* out) { *out << question.name; }
+
+class LastMinute : public MainScreen, public testing::WithParamInterface<OpenQuestion> {};
+
+// Opened with a minute of the day's window left, answered two minutes later.
+TEST_P(LastMinute, TheOkOfAWindowLeftOpenAsTheDayEndsSendsNothing) {
+  const OpenQuestion& question = GetParam();
+  EnterLobby();
+  ProjectInfo::Instance()->isPublic = true;
+  AdoptDailyWindow(0);
+  OpenDailyWindowSecondsAgo(SelfCare::kHoursPerDay[0] * kSecondsPerHour - 60);
+  Click("LobbyMain/Selector/" + question.list);
+  Step(0.5);
+  for (const auto& [ref, text] : question.steps) {
+    text.isEmpty() ? Click(ref) : Type(ref, text);
+    Step(0.5);
+  }
+  if (question.anyRoom) MainSlot().directRoomNum = -1;
+  Clock::SetLocalTime(Clock::LocalTime().addSecs(2 * 60));
+
+  ExpectRefusalAt(question.ok, 2);
+  EXPECT_EQ(Scene(), kLobbyScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LastMinute,
+    testing::Values(
+        OpenQuestion{"HoldemBuyIn", "Holdem", {{"WindowHoldem.root/2/Enter", {}}}, "WindowBuyin/Panel/OK"},
+        OpenQuestion{"BuyInMatchingARoom",
+                     "Holdem",
+                     {{"WindowHoldem.root/2/Enter", {}}},
+                     "WindowBuyin/Panel/OK",
+                     true},
+        OpenQuestion{"LockedRoomBuyIn",
+                     "Holdem",
+                     {{"WindowHoldem.root/9/Enter", {}},
+                      {"WindowRoomPassword.password", "1234"},
+                      {"WindowRoomPassword/Panel/OK", {}}},
+                     "WindowBuyin/Panel/OK"},
+        OpenQuestion{"MatgoBuyIn", "Matgo", {{"WindowMatgo.root/0/Enter", {}}}, "WindowBuyin/Panel/OK"},
+        OpenQuestion{
+            "SitAndGoQuestion", "SitAndGo", {{"WindowSitAndGo.root/0/Enter", {}}}, "GAlertBox/Panel/OK"},
+        OpenQuestion{
+            "TournamentRegistration",
+            "Tournament",
+            {{"WindowTournament.rootItem/0/Row", {}}, {"WindowTournament.rootItem/0/Card/ButtonApply", {}}},
+            "GAlertBox/Panel/OK"}),
+    testing::PrintToStringParamName());
 
 TEST_F(MainScreen, TheExitButtonAsksFirst) {
   EnterLobby();

@@ -9,6 +9,7 @@
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 #include "shell/widgets/panel_tween.h"
 
 namespace {
@@ -95,8 +96,11 @@ void WindowBuyin::Update() {
   PressSlider();
 }
 
+// Every join from this window starts here, so the daily window is decided here again: its hours may have run
+// out while the window stood open.
 void WindowBuyin::PressOK() {
-  if (std::exchange(press_, true)) return;
+  if (press_ || !LimitsAdmitPlay()) return;
+  press_ = true;
   step_ = Step::Asked;
   GameSlot& slot = Slot();
   if (slot.directRoomNum < 0) {

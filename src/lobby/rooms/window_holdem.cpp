@@ -3,6 +3,7 @@
 #include "shell/scenes/alert_box.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ void WindowHoldem::PressEnterToBuyin(int roomidx) {
 
   const int roomNumber = kRoomStart + roomidx;
   if (!board->GetPassWord().isEmpty()) {
+    // The user is told before typing the password; the buy-in's way decides again.
+    if (!LimitsAdmitPlay()) return;
     passwordWindow->passDoneCallBack = std::bind_front(&WindowHoldem::EnterBuyinPrcess, this);
     return passwordWindow->WindowOpen(board, roomNumber);
   }

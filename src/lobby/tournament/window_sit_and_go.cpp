@@ -101,7 +101,9 @@ void WindowSitAndGo::PressRoomIn(const SceneObject& row) {
   Confirm(question, this, [this, number] { Join(*number); });
 }
 
+// The question may have stood open while the day's hours ran out.
 void WindowSitAndGo::Join(int number) const {
+  if (!LimitsAdmitPlay()) return;
   SendOn(index, PacketWriter(SitGoProtocol::PT_JOIN_ROOM).Add("room_num", number).ToText());
   GameSlot& gameSlot = SlotOf(index);
   gameSlot.roomNum = number;

@@ -54,8 +54,10 @@ void WindowTournament::PressTournaApply(const SceneObject& card) {
   Confirm(question, this, [this] { OnApply(); });
 }
 
+// The question may have stood open while the day's hours ran out.
 void WindowTournament::OnApply() {
-  if (!press && Selected()) StartRoutine(TournaRegister(*Selected()));
+  if (press || !Selected() || !LimitsAdmitPlay()) return;
+  StartRoutine(TournaRegister(*Selected()));
 }
 
 // `info` is a copy, because the list may be read again while the page is asked.
