@@ -65,8 +65,10 @@ void Intro::SetUp() {
   const QStringList arguments = Device::Arguments();
   if (!Device::IsDesktop() || arguments.size() < kArgumentCount) return;
 
-  MyInfo::Instance()->loginID = arguments[kUserId];
-  MyInfo::Instance()->loginPass = arguments[kPassword];
+  if (MyInfo& me = *MyInfo::Instance(); !me.startCredentialsRefused) {
+    me.loginID = arguments[kUserId];
+    me.loginPass = arguments[kPassword];
+  }
   const std::optional<int> x = ParseInt(arguments[kWindowX]);
   const std::optional<int> y = ParseInt(arguments[kWindowY]);
   if (x && y) {
@@ -189,10 +191,12 @@ bool Intro::TakeSubWindowArgument() const {
   return true;
 }
 
-// The page's query is "?x=" and then "id^password" in Base64.
+// The page's query is "?x=" and then "id^password" in Base64. The page's address outlives the scene, so each
+// load comes here again.
 void Intro::SignInFromPage(const URLParameters& page) {
   constexpr int kQueryPrefixLength = 3;
   MyInfo& me = *MyInfo::Instance();
+  if (me.startCredentialsRefused) return BeginConnecting();
   const QString start = me.startParm.isEmpty() ? page.Page().Search.mid(kQueryPrefixLength) : me.startParm;
   const QStringList parts = URLParameters::ConvertToSimpleDecoding(start).split('^');
   if (parts.size() < 2) return Alert("정의되지 않은 값이 넘어왔습니다.");

@@ -22,10 +22,14 @@ void LoginReceiver::RunLoginDone(int chanel, int result) const {
 }
 
 void OfferAnotherTry(const QString& id) {
+  MyInfo& me = *MyInfo::Instance();
+  me.startCredentialsRefused = true;
+  me.loginID.clear();
+  me.loginPass.clear();
   const SceneMgr& scenes = *SceneMgr::Instance();
   if (scenes.CurrentScene() != kStartScene || scenes.IsChanging()) return;
   // A secondary window signs in only as the window that opened it, so it has nothing to offer and closes.
-  if (MyInfo::Instance()->subWindow) return AfterAlert(GAlertBox::Instance(), Device::Quit);
+  if (me.subWindow) return AfterAlert(GAlertBox::Instance(), Device::Quit);
   if (auto* window = FindComponent<LoginWindow>()) {
     AfterAlert(window, [window, id] { window->OpenForAnotherTry(id); });
   }

@@ -38,8 +38,9 @@ class LoginReceiver : public WebSocketPacket {
   LoginDone loginDone_;
 };
 
-// After the refusal of credentials that were sent without the login window: once the alert has been closed,
-// that window opens with `id` filled in. Nothing happens once the client is leaving the start-up scene.
+// After the refusal of credentials that were sent without the login window: they are forgotten for the run,
+// and once the alert has been closed, that window opens with `id` filled in. The window stays shut once the
+// client is leaving the start-up scene.
 void OfferAnotherTry(const QString& id);
 
 // The login request, with this edition's mark and the client's address.

@@ -57,6 +57,8 @@ Routine WebSocketClientMgr::ConnectToMainServer(bool login, int nextScene) {
 
 void WebSocketClientMgr::SignInWithoutWindow(int nextScene) {
   const MyInfo& me = *MyInfo::Instance();
+  // The start's credentials are forgotten and none have been signed in with since: the user types them.
+  if (me.startCredentialsRefused && me.password.isEmpty()) return OfferAnotherTry(me.userID);
   Send(LoginRequest(me.userID, me.password, me.subWindow ? 1 : 0), me.mainChanel);
   LoginReceiver::SetLoginDone(this, [nextScene](int chanel, int result) {
     if (chanel != MyInfo::Instance()->mainChanel) return;

@@ -5,6 +5,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/alert_box.h"
+#include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 #include "shell/web/www_located.h"
@@ -19,6 +20,7 @@ using testing::IsEmpty;
 constexpr char kPanel[] = "WebSocketClientMgr.netErrorPanel/Panel";
 constexpr char kNoServer[] = "서버에 접속할 수 없습니다!";
 constexpr char kRefused[] = "아이디나 패스워드가 일치하지 않습니다.";
+constexpr double kLoadSeconds = 0.5;
 
 class StartUpTest : public SceneTest {
  protected:
@@ -156,35 +158,114 @@ struct RoadWithoutWindow {
 };
 void PrintTo(const RoadWithoutWindow& road, std::ostream* out) { *out << road.name; }
 
-class RefusedRoadTest : public StartUpTest, public testing::WithParamInterface<RoadWithoutWindow> {};
+const RoadWithoutWindow kRoadsWithoutWindow[] = {
+    {"CommandLine", {"any", "demo", "mistyped9", "10", "20"}, {}},
+    {"Page",
+     {"--set", "platform=browser", "--set", "GameSetting.useAPI=true"},
+     "?x=" + QByteArray("demo^mistyped9").toBase64()}};
+
+class RefusalTest : public StartUpTest {
+ protected:
+  // Takes `road` to its refusal and closes the alert, which leaves the login window with the id filled in.
+  void Refuse(const RoadWithoutWindow& road) {
+    Launch(QStringList{"--local"} + road.options);
+    if (!road.query.isEmpty()) {
+      Step(1);
+      HandOverQuery(road.query);
+    }
+    ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
+    Step(1);
+    EXPECT_FALSE(Visible("LobbyLogin.idField"));
+    EXPECT_EQ(TakeAlert(), kRefused);
+    ASSERT_TRUE(Visible("LobbyLogin.idField"));
+    EXPECT_EQ(Text("LobbyLogin.idField"), "demo");
+    EXPECT_EQ(Text("LobbyLogin.passField"), "");
+  }
+
+  void TryPassword(const QString& password) {
+    Type("LobbyLogin.passField", password);
+    Click("LobbyLogin/Panel/Login");
+  }
+
+  QStringList SentPasswords() {
+    QStringList passwords;
+    for (const Packet& request : SentWithId(PT_USER_LOGIN_REQ)) passwords << request.Text("user_pass");
+    return passwords;
+  }
+};
+
+class RefusedRoadTest : public RefusalTest, public testing::WithParamInterface<RoadWithoutWindow> {};
 
 TEST_P(RefusedRoadTest, LeavesTheLoginWindowAfterItsAlertAndASecondTrySignsIn) {
-  Launch(QStringList{"--local"} + GetParam().options);
-  if (!GetParam().query.isEmpty()) {
-    Step(1);
-    HandOverQuery(GetParam().query);
-  }
-  ASSERT_TRUE(StepUntil([] { return GAlertBox::Instance()->IsOpened(); }));
-  Step(1);
-  EXPECT_FALSE(Visible("LobbyLogin.idField"));
-  EXPECT_EQ(TakeAlert(), kRefused);
-  ASSERT_TRUE(Visible("LobbyLogin.idField"));
-  EXPECT_EQ(Text("LobbyLogin.idField"), "demo");
-  EXPECT_EQ(Text("LobbyLogin.passField"), "");
-
-  Type("LobbyLogin.passField", "demo1234");
-  Click("LobbyLogin/Panel/Login");
+  Refuse(GetParam());
+  TryPassword("demo1234");
   EXPECT_TRUE(ReachesScene(1));
   EXPECT_THAT(log.filter("mistyped9"), IsEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Roads, RefusedRoadTest, testing::ValuesIn(kRoadsWithoutWindow),
+                         testing::PrintToStringParamName());
+
+// What the user does in the login window after a refusal, and how the start-up scene is then loaded again.
+struct WayBack {
+  std::string name;
+  // Tried in the login window first, if anything; the right one leads to the lobby.
+  QString password;
+  bool languageChange;
+};
+void PrintTo(const WayBack& way, std::ostream* out) { *out << way.name; }
+
+class ReturnAfterRefusalTest : public RefusalTest,
+                               public testing::WithParamInterface<std::tuple<RoadWithoutWindow, WayBack>> {};
+
+TEST_P(ReturnAfterRefusalTest, NeverSendsTheRefusedCredentialsAgain) {
+  const auto& [road, way] = GetParam();
+  Refuse(road);
+  const bool signedIn = way.password == "demo1234";
+  if (!way.password.isEmpty()) TryPassword(way.password);
+  if (signedIn) {
+    ASSERT_TRUE(ReachesScene(kLobbyScene));
+  } else if (!way.password.isEmpty()) {
+    Step(1);
+    EXPECT_EQ(TakeAlert(), kRefused);
+  }
+  Sent();
+
+  if (way.languageChange) {
+    Click("LobbyLogin.dropDownLanguage");
+    Click("LobbyLogin.dropDownLanguage/List/1");
+  } else {
+    Server().DisconnectAll();
+    ASSERT_TRUE(StepUntil([this] { return Visible(kPanel); }));
+    Click(kPanel + QString("/ReLogin"));
+  }
+  ASSERT_TRUE(ReachesScene(kStartScene));
+  // The scene is loaded again before it connects.
+  Step(kLoadSeconds);
+
+  if (signedIn) {
+    EXPECT_TRUE(ReachesScene(kLobbyScene)) << TakeAlert().toStdString();
+    EXPECT_THAT(SentPasswords(), ElementsAre("demo1234"));
+  } else {
+    EXPECT_TRUE(
+        StepUntil([this] { return Visible("LobbyLogin.idField") || GAlertBox::Instance()->IsOpened(); }, 10));
+    Step(1);
+    EXPECT_EQ(TakeAlert(), "");
+    EXPECT_TRUE(Visible("LobbyLogin.idField"));
+    EXPECT_EQ(Text("LobbyLogin.idField"), "demo");
+    EXPECT_THAT(SentPasswords(), IsEmpty());
+  }
+  EXPECT_EQ(WWWLocated::IsMongolian(), way.languageChange);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Roads, RefusedRoadTest,
-    testing::Values(RoadWithoutWindow{"CommandLine", {"any", "demo", "mistyped9", "10", "20"}, {}},
-                    RoadWithoutWindow{"Page",
-                                      {"--set", "platform=browser", "--set", "GameSetting.useAPI=true"},
-                                      "?x=" + QByteArray("demo^mistyped9").toBase64()}),
-    testing::PrintToStringParamName());
+    RoadsAndWays, ReturnAfterRefusalTest,
+    testing::Combine(testing::ValuesIn(kRoadsWithoutWindow),
+                     testing::Values(WayBack{"LanguageChange", {}, true},
+                                     WayBack{"LanguageChangeAfterAWrongTry", "mistyped8", true},
+                                     WayBack{"NetErrorPanelAtTheStart", {}, false},
+                                     WayBack{"NetErrorPanelFromTheLobby", "demo1234", false})),
+    [](const auto& info) { return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name; });
 
 TEST_F(StartUpTest, TheBrowserBuildWaitsForItsPage) {
   Launch({"--local", "--set", "platform=browser"});

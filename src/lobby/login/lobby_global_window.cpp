@@ -109,6 +109,8 @@ void LobbyGlobalWindow::OnLoginAnswer(const Packet& packet, int channel) {
 
 void LobbyGlobalWindow::Refuse(const QString& reason) {
   Alert(reason);
+  // So that no road sends it again.
+  MyInfo::Instance()->password.clear();
   RunLoginDone(MyInfo::Instance()->mainChanel, kRefused);
 }
 

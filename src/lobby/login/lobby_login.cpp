@@ -53,6 +53,9 @@ void LobbyLogin::WindowOpen() {
     SignInAs(me.userID, me.password);
   } else if (!me.loginID.isEmpty()) {
     SignInAs(me.loginID, me.loginPass);
+  } else if (me.startCredentialsRefused && !me.password.isEmpty()) {
+    // The road goes on by itself with what the user has signed in with in their place.
+    SignInAs(me.userID, me.password);
   } else if (project.appVersion < 1) {
     Alert("서버 점검 중 입니다.기다려 주세요.", this, Device::Quit);
   } else {
@@ -71,12 +74,9 @@ void LobbyLogin::OpenForAnotherTry(const QString& id) {
 
 void LobbyLogin::OnLoginDone(int chanel, int result) {
   CredentialsWindow::OnLoginDone(chanel, result);
-  MyInfo& me = *MyInfo::Instance();
+  const MyInfo& me = *MyInfo::Instance();
   const bool shown = Object().Child(0).IsActive();
   if (chanel != me.mainChanel || result != LoginReceiver::kRefused || shown) return;
-  // The credentials that the client was started with are not sent again, even after a return to the start.
-  me.loginID.clear();
-  me.loginPass.clear();
   OfferAnotherTry(idField.Text());
 }
 

@@ -21,6 +21,7 @@ class MyInfo {
 
   QString userID;
   QString userNick;
+  // The one last sent, until it is refused.
   QString password;
   QString ip;
   int avatar = 0;
@@ -36,6 +37,9 @@ class MyInfo {
   // From the desktop command line.
   QString loginID;
   QString loginPass;
+  // The credentials that the client was started or called with have been refused. No later load of the
+  // start-up scene takes them again: it signs in with the password last sent, unless refused, or asks.
+  bool startCredentialsRefused = false;
   // Never changes, so the socket threads may read it.
   int mainChanel = 0;
   int tournaChanel = 1;
