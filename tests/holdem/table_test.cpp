@@ -5,6 +5,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/game_setting.h"
 #include "shell/state/my_info.h"
 #include "support/holdem_test.h"
 
@@ -274,6 +275,56 @@ TEST_F(Table, TheShowdownOpensNamesAndMarksTheHandsAndItsEffectsEnd) {
   Step(3);
   EXPECT_FALSE(At("DealerCtrl._3dRoot").Find("WinFx"));
 }
+
+class OwnResult : public Table, public testing::WithParamInterface<PhoneScreen> {};
+
+// The user's seat shows what the hand has won or cost it, like every other seat, with nothing drawn over it.
+TEST_P(OwnResult, ShowsHoweverTheHandEndedForTheUser) {
+  OpenTable(6, HoldemType::Normal, GetParam().Options());
+  constexpr int kOther = 0;
+  const struct {
+    const char* hand;
+    bool folds;
+    FoldOpenCard shown;
+    double earned;
+  } hands[] = {
+      {"folded after calling", true, FoldOpenCard::MyCard_NoSelect, -2500},
+      {"folded, the cards offered for picking", true, FoldOpenCard::MyCard_Select, -2500},
+      {"lost at the showdown", false, FoldOpenCard::MyCard_NoSelect, -2500},
+      {"won at the showdown", false, FoldOpenCard::MyCard_NoSelect, 2500},
+  };
+  for (const auto& [hand, folds, shown, earned] : hands) {
+    SCOPED_TRACE(hand);
+    GameSetting::Instance()->foldOpenCardType = shown;
+    Deal();
+    Act(kOwnSeat, RaceAttrib::_call, 2500);
+    if (folds) Act(kOwnSeat, RaceAttrib::_die);
+    Step(1.1);
+    const SceneObject peek = Seat(kOwnSeat).At("DieViewButton");
+    ASSERT_EQ(peek.IsActive(), folds && shown == FoldOpenCard::MyCard_NoSelect);
+
+    const bool won = earned > 0;
+    Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(kOwnSeat, 10000 + earned, 0, 0, earned, "원페어", won, -1, folds,
+                                           {}, {12, 40, -1, -1, -1}, "-1"));
+    Receive(WRITE_PT_HM_GAME_PLAYER_RESULT(kOther, 10000 - earned, 0, 0, -earned, "탑", !won, -1, 0, {},
+                                           {7, 8, -1, -1, -1}, "-1"));
+    Receive(WRITE_PT_HM_GAME_WINNER(won ? kOwnSeat : kOther, -1, -1));
+    Step(0.5);
+    for (const int seat : {kOwnSeat, kOther}) {
+      const SceneObject popUp = Seat(seat).At("Panel/EarnMoney/PopUp");
+      EXPECT_TRUE(popUp.IsActiveInHierarchy()) << seat;
+      EXPECT_EQ(popUp["Mark"].GetSprite(), (seat == kOwnSeat) == won ? "seat/plus" : "seat/minus") << seat;
+      EXPECT_THAT(DrawnOver(popUp), IsEmpty()) << seat;
+    }
+    if (!peek.IsActive()) continue;
+    EXPECT_THAT(DrawnOver(peek), IsEmpty());
+    driver->Click(peek);
+    EXPECT_THAT(DrawnOver(Seat(kOwnSeat).At("Panel/EarnMoney/PopUp")), IsEmpty()) << "while peeking";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OwnResult, testing::ValuesIn(kPhoneScreens),
+                         testing::PrintToStringParamName());
 
 TEST_F(Table, AtOmahaAnyOfTheFourCardsCanBePickedAndShown) {
   OpenTable(6, HoldemType::Omaha, {"--set", "GameSetting.foldOpenCardType=MyCard_Select"});

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "lobby/news/window_popup_img.h"
 #include "platform/stage.h"
@@ -20,6 +21,17 @@ bool InAScrollingList(const QQuickItem& item, const QQuickItem& screen) {
     if (above->clip()) return true;
   }
   return false;
+}
+
+// The items under `item` that draw something, in the order in which they are drawn.
+void AppendDrawn(QQuickItem& item, QList<QQuickItem*>& drawn) {
+  if (!item.isVisible() || item.opacity() == 0) return;
+  QList<QQuickItem*> children = item.childItems();
+  std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  const auto front = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+  for (auto child = children.begin(); child != front; ++child) AppendDrawn(**child, drawn);
+  if (item.flags().testFlag(QQuickItem::ItemHasContents)) drawn.append(&item);
+  for (auto child = front; child != children.end(); ++child) AppendDrawn(**child, drawn);
 }
 
 QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
@@ -63,6 +75,22 @@ QStringList SceneTest::UntouchableButtons() {
     }
   }
   return found;
+}
+
+QStringList SceneTest::DrawnOver(const SceneObject& object) {
+  QQuickItem& target = *object.Item();
+  QList<QQuickItem*> drawn;
+  AppendDrawn(*Stage::Instance().Window().contentItem(), drawn);
+  const QRectF area = target.mapRectToScene(target.childrenRect() | target.boundingRect());
+  const auto own = [&](const QQuickItem* item) { return item == &target || target.isAncestorOf(item); };
+  QStringList over;
+  for (auto later = std::ranges::find_if(drawn, own); later != drawn.end(); ++later) {
+    QQuickItem& item = **later;
+    if (!own(&item) && item.mapRectToScene(item.boundingRect()).intersects(area)) {
+      over << SceneObject(&item).Path() + " " + item.metaObject()->className();
+    }
+  }
+  return over;
 }
 
 void SceneTest::Launch(const QStringList& options) {

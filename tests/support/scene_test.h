@@ -47,6 +47,8 @@ class SceneTest : public testing::Test {
   // Each visible, enabled button that is smaller than a fingertip or, unless a list scrolls it, lies beyond
   // the screen's edge.
   static QStringList UntouchableButtons();
+  // Each visible item that is drawn after `object` and over a part of it, other than its own children.
+  static QStringList DrawnOver(const SceneObject& object);
   static int Scene();
   // The text of the open alert, which this closes; empty when none is open.
   QString TakeAlert();

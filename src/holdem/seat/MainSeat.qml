@@ -22,7 +22,9 @@ Seat {
     handNameAt: Qt.point(0, 0)
     marksAt: Qt.point(162, 58)
     historyAt: Qt.point(-290, -6)
-    earnedAt: Qt.point(0, -46)
+    // Over the cards; once the user has folded, the button that peeks at them stands there, and the result
+    // stands above it, clear of it at either size.
+    earnedAt: peekButton.visible ? Qt.point(0, peekButton.y - 36) : Qt.point(0, -46)
 
     panelExtras: [
         Spot {
@@ -55,6 +57,7 @@ Seat {
     ]
 
     Button {
+        id: peekButton
         objectName: "DieViewButton"
         x: -width / 2
         y: -66
