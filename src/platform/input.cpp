@@ -1,8 +1,10 @@
 #include "platform/input.h"
 
 #include <QKeyEvent>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
-#include <QWindow>
 
 namespace Input {
 namespace {
@@ -20,6 +22,22 @@ Changes thisFrame;
 QSet<Qt::Key> heldKeys;
 Qt::MouseButtons heldButtons;
 QPointF pointer;
+QList<QPointer<QQuickItem>> barriers;
+
+bool Within(const QQuickItem* item, const QQuickItem& barrier) {
+  return item == &barrier || barrier.isAncestorOf(item);
+}
+
+bool Shown(const QPointer<QQuickItem>& barrier) { return barrier && barrier->isVisible(); }
+
+bool AnyBarrierShown() { return std::ranges::any_of(barriers, Shown); }
+
+// Whether a shown barrier keeps the keys from `focused`.
+bool HeldBack(const QQuickItem* focused) {
+  return std::ranges::any_of(barriers, [focused](const QPointer<QQuickItem>& barrier) {
+    return Shown(barrier) && !Within(focused, *barrier);
+  });
+}
 
 Qt::Key KeyOf(const QKeyEvent& event) {
   // The right Alt key goes by three names, depending on the keyboard layout.
@@ -28,14 +46,15 @@ Qt::Key KeyOf(const QKeyEvent& event) {
   return event.key() == Qt::Key_Enter ? Qt::Key_Return : static_cast<Qt::Key>(event.key());
 }
 
-void NoteKey(const QKeyEvent& event) {
+void NoteKey(const QKeyEvent& event, bool heldBack) {
   if (event.isAutoRepeat()) return;
   const Qt::Key key = KeyOf(event);
   if (event.type() == QEvent::KeyPress) {
+    if (heldBack) return;
     arriving.keysDown.append(key);
     heldKeys.insert(key);
   } else {
-    arriving.keysUp.append(key);
+    if (!heldBack) arriving.keysUp.append(key);
     heldKeys.remove(key);
   }
 }
@@ -51,12 +70,14 @@ class Watcher : public QObject {
  public:
   using QObject::QObject;
 
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        NoteKey(*static_cast<QKeyEvent*>(event));
-        break;
+      case QEvent::KeyRelease: {
+        NoteKey(*static_cast<QKeyEvent*>(event), AnyBarrierShown());
+        const auto* window = qobject_cast<QQuickWindow*>(watched);
+        return window && HeldBack(window->activeFocusItem());
+      }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseMove: {
@@ -99,8 +120,35 @@ bool ButtonHeld(Qt::MouseButton button) { return heldButtons.testFlag(button); }
 QPointF PointerPosition() { return pointer; }
 float Wheel() { return thisFrame.wheel; }
 
+void KeepKeysWithin(QQuickItem& barrier) {
+  barriers.removeAll(nullptr);
+  barriers.append(&barrier);
+  const auto behind = std::make_shared<QPointer<QQuickItem>>();
+  QObject::connect(&barrier, &QQuickItem::visibleChanged, &barrier, [&barrier, behind] {
+    const QQuickWindow* const window = barrier.window();
+    if (!window) return;
+    QQuickItem* const focused = window->activeFocusItem();
+    if (barrier.isVisible()) {
+      if (Within(focused, barrier)) return;
+      *behind = focused;
+      return barrier.forceActiveFocus();
+    }
+    // A hidden item keeps the keyboard; the item behind gets it back unless another has taken it meanwhile.
+    const QPointer<QQuickItem> item = std::exchange(*behind, nullptr);
+    const bool untaken = !focused || focused == window->contentItem() || Within(focused, barrier);
+    if (item && untaken && item->isVisible() && item->isEnabled()) item->forceActiveFocus();
+  });
+}
+
 void Watch(QWindow& window) { window.installEventFilter(new Watcher(&window)); }
 
-void BeginFrame() { thisFrame = std::exchange(arriving, {}); }
+void BeginFrame() {
+  thisFrame = std::exchange(arriving, {});
+  // Nor does a key that came before a barrier showed act behind it.
+  if (AnyBarrierShown()) {
+    thisFrame.keysDown.clear();
+    thisFrame.keysUp.clear();
+  }
+}
 
 }  // namespace Input

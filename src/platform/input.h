@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 
+class QQuickItem;
 class QWindow;
 
 // Keys and pointer as they stand in the current frame, for update steps to poll.
@@ -22,6 +23,10 @@ bool ButtonHeld(Qt::MouseButton button = Qt::LeftButton);
 QPointF PointerPosition();
 // Notches since the last frame, positive away from the user.
 float Wheel();
+
+// While `barrier` is shown, no key reaches what lies behind it: it takes the keyboard and gives it back once
+// hidden, a key for an item that has the keyboard behind it is held back, and the polled keys stay empty.
+void KeepKeysWithin(QQuickItem& barrier);
 
 // For the stage.
 void Watch(QWindow& window);

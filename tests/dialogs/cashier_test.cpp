@@ -298,6 +298,27 @@ TEST_F(CashierTest, ConversionRecoversFromEveryAnswer) {
   }
 }
 
+TEST_F(CashierTest, ConversionAmountKeepsWhatWasTypedWhileItsAlertIsOpen) {
+  MyInfo::Instance()->manager = 1;
+  Click("LobbyMain/Dock/PointChange");
+  Step(0.5);
+  Type("PointChange.m2pInput", "abc");
+  Click("PointChange/Panel/ToPoints/Change");
+  for (const char* key : {"9", "9", "9", "Backspace", "F10"}) {
+    driver->Key(key);
+    driver->StepFrame();
+  }
+  EXPECT_EQ(Text("PointChange.m2pInput"), "abc");
+  EXPECT_FALSE(Visible("ForceOutUserDlg/Panel"));
+
+  Click("GAlertBox/Panel/Close");
+  for (const char* key : {"Backspace", "Backspace", "Backspace", "1", "0", "0"}) driver->Key(key);
+  Click("PointChange/Panel/ToPoints/Change");
+  Step(0.5);
+  ExpectAlert("성공적으로");
+  ExpectMoney(5'000'000 - 100);
+}
+
 TEST_F(CashierTest, ConversionTakesOnlyTheAnswerToItsOwnCommand) {
   Open("PressPointChange");
   server::Session& session = *Server().SessionOf(Demo());

@@ -1,9 +1,16 @@
+#include <QInputMethodEvent>
+#include <QQuickWindow>
+
+#include "platform/stage.h"
+#include "protocol/messages.h"
 #include "shell/language/multi_language.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/web/www_located.h"
 #include "support/scene_test.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 using AlertTest = SceneTest;
 using LanguageTest = SceneTest;
@@ -51,6 +58,64 @@ TEST_F(AlertTest, AContinuationRunsOnceAndOnlyForItsOwnAnswer) {
   Alert("first", GAlertBox::Instance(), [] { Alert("second"); });
   Click("GAlertBox/Panel/Close");
   EXPECT_EQ(TakeAlert(), "second");
+}
+
+TEST_F(AlertTest, AnOpenBoxTakesEveryKeyFromTheWindowBehindUntilItCloses) {
+  ReachLogin();
+  Type("LobbyLogin.idField", "demo");
+  Type("LobbyLogin.passField", "demo1234");
+  const auto press = [this](const QStringList& keys) {
+    for (const QString& key : keys) {
+      driver->Key(key);
+      driver->StepFrame();
+    }
+  };
+
+  const std::pair<std::function<void()>, const char*> boxes[] = {
+      {[] { Alert("알림"); }, "GAlertBox/Panel/Close"},
+      {[] { Confirm("질문", GAlertBox::Instance(), [] {}); }, "GAlertBox/Panel/Cancel"}};
+  // Return would sign in from the password field, and Escape would ask to quit in place of the box.
+  const QStringList typings[] = {{"A", "Shift+B"}, {"9", "9", "9"}, {"Backspace"},
+                                 {"Space"},        {"Return"},      {"Escape"}};
+  for (const auto& [open, close] : boxes) {
+    for (const QStringList& keys : typings) {
+      open();
+      const QString asked = Text("GAlertBox.contText");
+      press(keys);
+      Step(0.3);
+      EXPECT_EQ(Text("LobbyLogin.passField"), "demo1234") << keys.join(' ').toStdString();
+      EXPECT_TRUE(Visible("GAlertBox/Panel"));
+      EXPECT_EQ(Text("GAlertBox.contText"), asked) << keys.join(' ').toStdString();
+      Click(close);
+    }
+  }
+  EXPECT_THAT(SentWithId(PT_USER_LOGIN_REQ), IsEmpty());
+
+  // Closed, the box hands the keys back to the field and to the window.
+  press({"9", "Backspace", "Backspace"});
+  EXPECT_EQ(Text("LobbyLogin.passField"), "demo123");
+  // Nor does what the system's input method composes go behind the box.
+  const auto compose = [](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(Stage::Instance().Window().focusObject(), &event);
+  };
+  Alert("알림");
+  compose("한");
+  Click("GAlertBox/Panel/Close");
+  compose("글");
+  EXPECT_EQ(Text("LobbyLogin.passField"), "demo123글");
+
+  // A field given the keyboard behind the box gets no key either, and keeps the keyboard once it has closed.
+  Alert("알림");
+  At("LobbyLogin.idField").Focus();
+  press({"X"});
+  EXPECT_EQ(Text("LobbyLogin.idField"), "demo");
+  Click("GAlertBox/Panel/Close");
+  press({"X"});
+  EXPECT_EQ(Text("LobbyLogin.idField"), "demox");
+  press({"Escape"});
+  EXPECT_EQ(TakeAlert(), "게임을 종료합니다.");
 }
 
 TEST_F(LanguageTest, AMessageTakesTheClosestRowThatHoldsIt) {

@@ -1,4 +1,5 @@
 #include "shell/korean/gl_input_dlg.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
 #include "support/scene_test.h"
 
@@ -62,6 +63,32 @@ TEST_F(KoreanInputTest, BothOnScreenKeyboardsTypeOnAPhone) {
   }
   Click("GLInputDlg/Panel/Symbols/return");
   EXPECT_EQ(form["Body"].Text(), "따\nk7");
+}
+
+TEST_F(KoreanInputTest, AnAlertOverTheDialogTakesItsKeysUntilItCloses) {
+  Open("browser");
+  Select("Name");
+  Alert("알림");
+  Keys({"S", "K", "Backspace", "1", "Space", "Return"});
+  Step(0.3);
+  EXPECT_TRUE(Visible("GLInputDlg/Panel"));
+  EXPECT_EQ(Text("GLInputDlg/Panel/SinglePC/GLInput/Line_"), "안");
+
+  Click("GAlertBox/Panel/Close");
+  Keys({"S", "K", "Return"});
+  Step(0.3);
+  EXPECT_EQ(form["Name"].Text(), "안나");
+
+  // On a phone the box covers the on-screen keys.
+  MyInfo::Instance()->isMobile = true;
+  Select("Body");
+  Confirm("질문", GAlertBox::Instance(), [] {});
+  EXPECT_THROW(Click("GLInputDlg/Panel/Letters/k"), DriverError);
+  Click("GAlertBox/Panel/Cancel");
+  Click("GLInputDlg/Panel/Letters/r");
+  Click("GLInputDlg/Panel/Letters/k");
+  Click("GLInputDlg/Panel/Letters/return");
+  EXPECT_EQ(form["Body"].Text(), "가");
 }
 
 TEST_F(KoreanInputTest, ElsewhereFieldsTakeTheSystemsInput) {

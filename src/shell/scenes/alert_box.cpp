@@ -1,6 +1,7 @@
 #include "shell/scenes/alert_box.h"
 
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "shell/language/multi_language.h"
 
 namespace {
@@ -24,6 +25,8 @@ void ContinueWith(Component* owner, GAlertBox::CallFunc then) {
 
 void GAlertBox::SetUp() {
   if (!Instance()) RegisterInstance();
+  // An alert or question is answered before anything behind it.
+  Input::KeepKeysWithin(*Panel().Item());
 }
 
 void GAlertBox::WindowAlertOpen(const QString& str) { Open(str, false); }
