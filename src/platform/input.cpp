@@ -144,10 +144,12 @@ void Watch(QWindow& window) { window.installEventFilter(new Watcher(&window)); }
 
 void BeginFrame() {
   thisFrame = std::exchange(arriving, {});
-  // Nor does a key that came before a barrier showed act behind it.
+  // Nor does a key that came before a barrier showed act behind it, nor the wheel, which the pointer's
+  // blocker does not stop from reaching those who poll it.
   if (AnyBarrierShown()) {
     thisFrame.keysDown.clear();
     thisFrame.keysUp.clear();
+    thisFrame.wheel = 0;
   }
 }
 

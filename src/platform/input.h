@@ -25,7 +25,8 @@ QPointF PointerPosition();
 float Wheel();
 
 // While `barrier` is shown, no key reaches what lies behind it: it takes the keyboard and gives it back once
-// hidden, a key for an item that has the keyboard behind it is held back, and the polled keys stay empty.
+// hidden, a key for an item that has the keyboard behind it is held back, and the polled keys and wheel stay
+// empty.
 void KeepKeysWithin(QQuickItem& barrier);
 
 // For the stage.

@@ -2,6 +2,7 @@
 #include "lobby/rooms/room_list_window.h"
 #include "lobby/rooms/window_buyin.h"
 #include "protocol/messages.h"
+#include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
@@ -223,6 +224,12 @@ TEST_F(RoomEntry, TheAmountMovesInBigBlindsAndNeverLeavesTheLimits) {
     slider.Set("value", value);
     EXPECT_EQ(Text("WindowBuyin.betText"), shown);
   }
+  // An alert over the window keeps the wheel from the slider behind it.
+  Alert("알림");
+  driver->Scroll(At("GAlertBox/Panel"), 1);
+  driver->StepFrame();
+  EXPECT_EQ(Text("WindowBuyin.betText"), "1,500");
+  Click("GAlertBox/Panel/Close");
   driver->Scroll(slider, 1);
   driver->StepFrame();
   EXPECT_EQ(Text("WindowBuyin.betText"), "1,600");
