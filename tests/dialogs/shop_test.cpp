@@ -80,7 +80,8 @@ TEST_F(ShopTest, PurchaseIsCreditedCompletedAndListed) {
 
   Click("ShopDlg/Panel/Receipts");
   Step(0.5);
-  EXPECT_EQ(Text("MyReceiptDlg.root/0/Amount"), "5,500");
+  EXPECT_EQ(Text("MyReceiptDlg.root/0/Amount"), "₩ 5,500");
+  EXPECT_EQ(Text("ShopDlg/Panel/gold_2/Price"), "₩ 5,500");
   EXPECT_EQ(Text("MyReceiptDlg.root/1/Contents"), "티켓 1장");
   ExpectNoSecretInLog();
 }
