@@ -8,6 +8,8 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/my_info.h"
+#include "shell/web/www_located.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ const QString kChosenHours = "SelfCareDlg/Panel/Day/0";
 const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
 const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
 const QString kOverTheMonth = "이번 달 충전 한도를 초과했습니다.";
+constexpr server::Money kLargestPackPrice = 110'000;
 
 class Restart : public Journey {
  protected:
@@ -42,6 +45,10 @@ class Restart : public Journey {
   void CloseLimits() {
     if (Visible("SelfCareDlg/Panel")) Press("SelfCareDlg/Panel/Window/ButtonExit");
     Press("ShopDlg/Panel/Window/ButtonExit");
+  }
+
+  server::Money ChargedThisMonth() const {
+    return Server().accounts.FindById("demo")->ChargedInMonthOf(Server().clock.Date().date());
   }
 
   void ClosePopup() {
@@ -140,6 +147,36 @@ TEST_F(Restart, LimitsChosenInTheDialogHoldAfterTheExitUntilTheDaysWindowEnds) {
   EXPECT_EQ(TakeAlert(), "");
   ClosePopup();
   EXPECT_TRUE(MayChooseATable());
+}
+
+// A purchase whose credit never left is credited in the next run, and counts towards the month from then on.
+TEST_F(Restart, PurchaseCreditedInTheNextRunCountsTowardsTheMonth) {
+  const bool bought = InAProcessOfItsOwn([this] {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    Press("LobbyMain/Dock/Shop");
+    // Nothing listens there, so the credit never leaves.
+    WWWLocated::root = "http://127.0.0.1:1/";
+    Do({{"ShopDlg/Panel/gold_6"}, {"GAlertBox/Panel/OK"}, {"StandInStore/Panel/Pay"}});
+    Await("the failed credit", [this] { return Visible("GAlertBox/Panel"); });
+    EXPECT_TRUE(TakeAlert().startsWith("InappLog Error:"));
+    Press("ShopDlg/Panel/Window/ButtonExit");
+    Exit();
+  });
+  ASSERT_TRUE(bought);
+
+  // The month's charges so far leave room for this purchase alone within the widest limit.
+  const server::Money limit = SelfCare::kChargePerMonth.at(SelfCare::kWidest);
+  Start(kHoursAway);
+  Server().accounts.FindById("demo")->Charge(limit - kLargestPackPrice, Server().clock.Date().date());
+  SignIn();
+  Await("the credit", [this, limit] { return ChargedThisMonth() == limit; });
+  AgreeToAlerts();
+  ClosePopup();
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, limit);
+  Press("LobbyMain/Dock/Shop");
+  Click("ShopDlg/Panel/gold_1");
+  EXPECT_EQ(TakeAlert(), kOverTheMonth);
 }
 
 }  // namespace

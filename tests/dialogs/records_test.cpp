@@ -2,6 +2,7 @@
 #include "list_dialog_test.h"
 #include "platform/color_marks.h"
 #include "platform/settings.h"
+#include "shell/state/project_info.h"
 
 namespace {
 
@@ -94,6 +95,21 @@ TEST_F(HandHistoryTest, ABrokenReportShowsWhatCanBeRead) {
 TEST(HandReport, ConvertsCardTexts) {
   EXPECT_THAT(HandReport::ConvCard("♠A♥10"), ElementsAre(39, 22, -1, -1));
   EXPECT_THAT(HandReport::ConvCard("♣2 ♣♥K ◆J,♠Q♠3♠"), ElementsAre(1, 25, 36, 50));
+}
+
+using ReceiptsTest = ListDialogTest;
+
+// What the user paid the store, which the public edition's money text, in units of ten thousand, would
+// misread.
+TEST_F(ReceiptsTest, AmountIsAPriceInEitherEdition) {
+  Reply("MyReceiptLogs.aspx",
+        "01-02^구매^15,000,000 골드^110000#01-03^구매^100,000 골드^1100#01-04^구매^?^-#");
+  for (const bool isPublic : {false, true}) {
+    ProjectInfo::Instance()->isPublic = isPublic;
+    Call("LobbyMain.PressReceipt");
+    EXPECT_THAT(Column("MyReceiptDlg.root", "Amount"), ElementsAre("₩ 110,000", "₩ 1,100", "-")) << isPublic;
+    Call("MyReceiptDlg.WindowClose");
+  }
 }
 
 using RankingsTest = ListDialogTest;

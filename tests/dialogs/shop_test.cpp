@@ -50,6 +50,7 @@ class ShopTest : public MoneyTest {
   static void TakeBackEndDown() { WWWLocated::root = "http://127.0.0.1:1/"; }
   void BringBackEndUp() const { WWWLocated::root = Server().WebRoot(); }
   static bool IsBusy() { return static_cast<bool>(FindComponent<ShopDlg>()->press); }
+  server::Money ChargedThisMonth() const { return Demo().ChargedInMonthOf(Server().clock.Date().date()); }
   static qsizetype OpenPurchases() { return StandInStore::OpenPurchases().size(); }
 };
 
@@ -79,7 +80,8 @@ TEST_F(ShopTest, PurchaseIsCreditedCompletedAndListed) {
 
   Click("ShopDlg/Panel/Receipts");
   Step(0.5);
-  EXPECT_EQ(Text("MyReceiptDlg.root/0/Amount"), "5,500");
+  EXPECT_EQ(Text("MyReceiptDlg.root/0/Amount"), "₩ 5,500");
+  EXPECT_EQ(Text("ShopDlg/Panel/gold_2/Price"), "₩ 5,500");
   EXPECT_EQ(Text("MyReceiptDlg.root/1/Contents"), "티켓 1장");
   ExpectNoSecretInLog();
 }
@@ -157,6 +159,61 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   EXPECT_EQ(Calls(kCreditPage), 1);
   ExpectMoney(kStartMoney + kSmallPack);
   EXPECT_EQ(MyInfo::Instance()->chargeAmount, chargedBefore + kSmallPackPrice);
+}
+
+// Whichever road its credit takes, a purchase counts towards the month's charges once the back end has
+// credited it, and not before: the client's figure stays the one that the next sign-in would bring.
+TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
+  // As the next run finds it: the sign-in's figure, and the store reporting the purchase again.
+  const auto restart = [this] {
+    MyInfo::Instance()->chargeAmount = static_cast<int>(ChargedThisMonth());
+    EnterLobbyAgain();
+  };
+  const auto retryHeld = [this] {
+    TakeAlert();
+    Open("PressShop");
+    Click("ShopDlg/Panel/Held/Retry");
+    Agree();
+  };
+  const auto doubt = [this] { Server().pages.Replace(kCreditPage, "oops"); };
+  struct Road {
+    const char* name;
+    std::function<void()> fail;
+    // With the back end working again.
+    std::function<void()> sendAgain;
+  };
+  const Road roads[] = {
+      {"credited at once", [] {}, [] {}},
+      {"sent again after a while", TakeBackEndDown, [this] { Step(6); }},
+      {"reported again at the next visit", TakeBackEndDown, [this] { EnterLobbyAgain(); }},
+      {"reported again after a restart", TakeBackEndDown, restart},
+      {"asked again after a doubt", doubt, retryHeld},
+      {"asked again after a doubt and a restart", doubt,
+       [&] {
+         restart();
+         retryHeld();
+       }},
+  };
+  OpenShop();
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const server::Money before = ChargedThisMonth();
+    Open("PressShop");
+    road.fail();
+    Buy();
+    Step(0.5);
+    TakeAlert();
+    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+
+    BringBackEndUp();
+    Server().pages.Restore(kCreditPage);
+    road.sendAgain();
+    Step(kSettleSeconds);
+    TakeAlert();
+    EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
+    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+    EXPECT_EQ(OpenPurchases(), 0);
+  }
 }
 
 TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsThePurchaseThatWouldPassIt) {

@@ -1,6 +1,5 @@
 #include "dialogs/cashier/statement_dlg.h"
 
-#include "shell/state/my_info.h"
 #include "shell/web/parse.h"
 
 RoutineHandle StatementDlg::LoadRows(const Page& page, const QString& fieldMark, int fieldCount) {
@@ -20,7 +19,7 @@ Routine StatementDlg::Load(Page page, QString fieldMark, int fieldCount) {
                 [&](const SceneObject& row, int i) { SetData(row, records[i]); });
 }
 
-QString StatementDlg::MoneyField(const QString& field) {
+QString StatementDlg::MoneyField(const QString& field, QString (*text)(double)) {
   const std::optional<double> money = ParseNumber(field);
-  return money ? MyInfo::GetMoneyString(*money) : field;
+  return money ? text(*money) : field;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_base.h"
+#include "shell/state/my_info.h"
 #include "shell/web/page.h"
 #include "shell/widgets/row_pool.h"
 
@@ -19,8 +20,8 @@ class StatementDlg : public DialogBase {
   RoutineHandle LoadRows(const Page& page, const QString& fieldMark, int fieldCount);
   virtual void SetData(const SceneObject& row, const QStringList& fields) const = 0;
 
-  // A field as a money text; one that is no number shows as it is.
-  static QString MoneyField(const QString& field);
+  // A field as a money text, or with another of MyInfo's texts; one that is no number shows as it is.
+  static QString MoneyField(const QString& field, QString (*text)(double) = &MyInfo::GetMoneyString);
 
  private:
   Routine Load(Page page, QString fieldMark, int fieldCount);

@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Platform
 import Cardroom.Shell
+import Cardroom.Dialogs
 
 // One product of the shop: { id, sprite, amount, price }.
 Clickable {
@@ -50,6 +51,6 @@ Clickable {
         radius: Theme.radius * 0.75
         color: Theme.green
 
-        Label { anchors.centerIn: parent; text: "₩ " + tile.offer.price.toLocaleString(tile.numbers, "f", 0); font.bold: true }
+        Label { objectName: "Price"; anchors.centerIn: parent; text: Prices.text(tile.offer.price); font.bold: true }
     }
 }

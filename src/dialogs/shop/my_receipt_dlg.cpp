@@ -21,5 +21,6 @@ void MyReceiptDlg::SetData(const SceneObject& row, const QStringList& fields) co
   row["Date"].SetText(fields[kDate]);
   row["Type"].SetText(fields[kType]);
   row["Contents"].SetText(fields[kContents]);
-  row["Amount"].SetText(MoneyField(fields[kAmount]));
+  // What the user paid the store, which the public edition's money text would misread.
+  row["Amount"].SetText(MoneyField(fields[kAmount], &MyInfo::GetPriceString));
 }

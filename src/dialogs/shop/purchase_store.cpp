@@ -21,7 +21,7 @@ void PurchaseStore::SetUp() {
   connect(store, &Store::initializeFailed, this, &PurchaseStore::OnInitializeFailed);
   connect(store, &Store::purchased, this, &PurchaseStore::ProcessPurchase);
   connect(store, &Store::purchaseFailed, this, &PurchaseStore::OnPurchaseFailed);
-  connect(shop, &ShopDlg::credited, this, &PurchaseStore::CompleteCredited);
+  connect(shop, &ShopDlg::credited, this, &PurchaseStore::OnCredited);
 }
 
 void PurchaseStore::Start() {
@@ -56,14 +56,16 @@ void PurchaseStore::ProcessPurchase(const Store::Purchase& args) {
 
   QString token = GetPurchaseToken(args);
   if (token.isEmpty()) token = args.transactionId;
-  // The login's figure knows nothing of purchases made since. One without a token is not credited (ShopDlg).
-  if (!token.isEmpty() && CreditRecord(token).GetState() == CreditRecord::State::New) {
-    SelfCare::CountCharge(prices.value(index));
-  }
-
   open_[token] = args;
   shop->CompletedBuyGold(args.productId, token, {}, index);
   // An earlier run may have ended between the credit and the completion.
+  CompleteCredited();
+}
+
+// The sign-in's figure holds the purchases that the back end had credited by then, and each credit since
+// counts here, whichever run the purchase was made in.
+void PurchaseStore::OnCredited(int index) {
+  SelfCare::CountCharge(prices.value(index));
   CompleteCredited();
 }
 

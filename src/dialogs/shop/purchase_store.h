@@ -17,7 +17,7 @@ class PurchaseStore : public Component {
 
   POINTER_FIELD(Store, store)
   POINTER_FIELD(ShopDlg, shop)
-  // By product index. They count towards the user's monthly limit.
+  // By product index. A purchase counts towards the user's monthly limit at its price once it is credited.
   FIELD(QList<int>, prices)
 
   Q_INVOKABLE void InitializePurchasing();
@@ -43,6 +43,7 @@ class PurchaseStore : public Component {
   void OnInitializeFailed(Store::Failure reason);
   void OnPurchaseFailed() { paying_.reset(); }
   void ProcessPurchase(const Store::Purchase& args);
+  void OnCredited(int index);
   void CompleteCredited();
 
   bool initialized_ = false;

@@ -42,7 +42,8 @@ class ShopDlg : public Component {
   BusyFlag press;
 
  signals:
-  void credited();
+  // The back end has credited a purchase of product `what` and given the new balance.
+  void credited(int what);
 
  protected:
   void SetUp() override;

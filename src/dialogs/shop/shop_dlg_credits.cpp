@@ -101,7 +101,7 @@ Task<bool> ShopDlg::IInAppMoneyAndLogs(Credit credit, bool firstTry) {
     credit.record.SetState(State::Credited);
     SetMoney(*money, moneyText);
     AlertWith("{0}coin 구매 완료", MyInfo::GetMoneyString(*money));
-    emit credited();
+    emit credited(credit.what);
   } else if (reply.Ok()) {
     Hold(credit);
     Alert(kHeldText);

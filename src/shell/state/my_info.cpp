@@ -22,6 +22,14 @@ QString GroupedByUnitWords(QString digits) {
   return digits.isEmpty() ? text : digits + "조" + text;
 }
 
+// A whole amount in `grouped` digits, with its sign.
+QString Spelled(double amount, QString (*grouped)(QString digits)) {
+  const double whole = std::round(std::abs(amount));
+  if (whole == 0 || !std::isfinite(whole)) return "0";
+  const QString text = grouped(QString::number(whole, 'f', 0));
+  return amount < 0 ? "-" + text : text;
+}
+
 }  // namespace
 
 MyInfo* MyInfo::Instance() {
@@ -30,13 +38,10 @@ MyInfo* MyInfo::Instance() {
 }
 
 QString MyInfo::GetMoneyString(double money) {
-  const double amount = std::round(std::abs(money));
-  if (amount == 0 || !std::isfinite(amount)) return "0";
-  const QString digits = QString::number(amount, 'f', 0);
-  const QString text =
-      ProjectInfo::Instance()->isPublic ? GroupedByUnitWords(digits) : GroupedByThousands(digits);
-  return money < 0 ? "-" + text : text;
+  return Spelled(money, ProjectInfo::Instance()->isPublic ? GroupedByUnitWords : GroupedByThousands);
 }
+
+QString MyInfo::GetPriceString(double won) { return "₩ " + Spelled(won, GroupedByThousands); }
 
 QString MyInfo::GetOutputNick(const QString& nick) { return nick.section('_', 0, 0); }
 

@@ -12,8 +12,10 @@ class MyInfo {
   static MyInfo* Instance();
   static inline EnvInfo envInfo;
 
-  // The money text of every screen: "1,234,567", or in the public edition "123억4567만".
+  // The text of game money on every screen: "1,234,567", or in the public edition "123억4567만".
   static QString GetMoneyString(double money);
+  // A store's price in won, in either edition: "₩ 110,000".
+  static QString GetPriceString(double won);
   // A nickname as others see it: without what follows its first "_".
   static QString GetOutputNick(const QString& nick);
   // Spells a round number with a unit word: "300" and "만" give "3백만".
