@@ -216,6 +216,28 @@ TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
   }
 }
 
+// A credit request whose answer never comes may have been taken, so the purchase counts at once, as a bank
+// charge does; the retry that is then credited does not count it again.
+TEST_F(ShopTest, PurchaseWhoseCreditAnswerIsLostCountsOnce) {
+  OpenShop();
+  const server::Money before = ChargedThisMonth();
+  Server().pages.Replace(kCreditPage, PageReply::Drop());
+  Buy();
+  Step(0.5);
+  ExpectAlert(kHeld);
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, before + kSmallPackPrice);
+
+  Server().pages.Restore(kCreditPage);
+  Open("PressShop");
+  Click("ShopDlg/Panel/Held/Retry");
+  Agree();
+  Step(kSettleSeconds);
+  TakeAlert();
+  EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
+  EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+  EXPECT_EQ(OpenPurchases(), 0);
+}
+
 TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsThePurchaseThatWouldPassIt) {
   OpenShop();
   EXPECT_FALSE(Visible("ShopDlg/Panel/Limits"));

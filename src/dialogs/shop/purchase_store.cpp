@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QSet>
 
 #include "platform/device.h"
 #include "shell/scenes/alert_box.h"
@@ -14,6 +15,10 @@ QString Member(const QString& json, const QString& name) {
   return QJsonDocument::fromJson(json.toUtf8()).object().value(name).toString();
 }
 
+// The purchases that have counted towards the month in this run; the next sign-in's figure holds those that
+// the back end credited.
+QSet<QString> countedThisRun;
+
 }  // namespace
 
 void PurchaseStore::SetUp() {
@@ -22,6 +27,7 @@ void PurchaseStore::SetUp() {
   connect(store, &Store::purchased, this, &PurchaseStore::ProcessPurchase);
   connect(store, &Store::purchaseFailed, this, &PurchaseStore::OnPurchaseFailed);
   connect(shop, &ShopDlg::credited, this, &PurchaseStore::OnCredited);
+  connect(shop, &ShopDlg::creditMayHaveArrived, this, &PurchaseStore::CountOnce);
 }
 
 void PurchaseStore::Start() {
@@ -64,9 +70,17 @@ void PurchaseStore::ProcessPurchase(const Store::Purchase& args) {
 
 // The sign-in's figure holds the purchases that the back end had credited by then, and each credit since
 // counts here, whichever run the purchase was made in.
-void PurchaseStore::OnCredited(int index) {
-  SelfCare::CountCharge(prices.value(index));
+void PurchaseStore::OnCredited(const QString& token, int index) {
+  CountOnce(token, index);
   CompleteCredited();
+}
+
+// As a bank charge does, a credit whose answer was lost counts at once, for it may have been taken; its retry
+// in the same run does not count it again.
+void PurchaseStore::CountOnce(const QString& token, int index) {
+  if (countedThisRun.contains(token)) return;
+  countedThisRun.insert(token);
+  SelfCare::CountCharge(prices.value(index));
 }
 
 void PurchaseStore::CompleteCredited() {

@@ -42,8 +42,10 @@ class ShopDlg : public Component {
   BusyFlag press;
 
  signals:
-  // The back end has credited a purchase of product `what` and given the new balance.
-  void credited(int what);
+  // The back end has credited the purchase `token` of product `what` and given the new balance.
+  void credited(const QString& token, int what);
+  // A credit request for it left and no answer came, so the back end may have credited it.
+  void creditMayHaveArrived(const QString& token, int what);
 
  protected:
   void SetUp() override;
@@ -51,6 +53,7 @@ class ShopDlg : public Component {
 
  private:
   struct Credit {
+    QString token;
     CreditRecord record;
     QString pid;
     int what = 0;

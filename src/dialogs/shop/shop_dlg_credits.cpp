@@ -33,7 +33,7 @@ void ShopDlg::CompletedBuyGold(const QString& pid, const QString& ptoken, const 
     Log::Warning("A purchase of " + pid + " came without a token");
     return Alert(kHeldText);
   }
-  const Credit credit{CreditRecord(ptoken), pid, what};
+  const Credit credit{ptoken, CreditRecord(ptoken), pid, what};
   if (credit.record.IsAnotherUsers() || queue_.contains(credit) || held_.contains(credit)) return;
 
   switch (credit.record.GetState()) {
@@ -101,7 +101,7 @@ Task<bool> ShopDlg::IInAppMoneyAndLogs(Credit credit, bool firstTry) {
     credit.record.SetState(State::Credited);
     SetMoney(*money, moneyText);
     AlertWith("{0}coin 구매 완료", MyInfo::GetMoneyString(*money));
-    emit credited(credit.what);
+    emit credited(credit.token, credit.what);
   } else if (reply.Ok()) {
     Hold(credit);
     Alert(kHeldText);
@@ -109,6 +109,7 @@ Task<bool> ShopDlg::IInAppMoneyAndLogs(Credit credit, bool firstTry) {
     Hold(credit);
     AlertTransportError(reply.error, kHeldText);
     ReadBalancesAgain();
+    emit creditMayHaveArrived(credit.token, credit.what);
   }
   co_return reply.mayHaveArrived;
 }
