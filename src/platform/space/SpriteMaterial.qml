@@ -11,10 +11,16 @@ DefaultMaterial {
     property alias ground: pixels.ground
 
     diffuseMap: Texture {
+        id: texture
+
         generateMipmaps: true
         mipFilter: Texture.Linear
         tilingModeHorizontal: Texture.ClampToEdge
         tilingModeVertical: Texture.ClampToEdge
         textureData: SpritePixels { id: pixels }
     }
+    // Qt Quick 3D never reads the transparency of texture data, and draws such a surface as opaque: the clear
+    // parts of the sprite would cut holes into what lies behind. An opacity map has it blended.
+    opacityMap: pixels.ground.a < 1 ? texture : null
+    opacityChannel: Material.A
 }

@@ -9,6 +9,7 @@ SpritePixels::SpritePixels(QQuick3DObject* parent) : QQuick3DTextureData(parent)
   setFormat(RGBA8);
   connect(this, &SpritePixels::spriteChanged, this, &SpritePixels::Rasterise);
   connect(this, &SpritePixels::densityChanged, this, &SpritePixels::Rasterise);
+  connect(this, &SpritePixels::groundChanged, this, &SpritePixels::Rasterise);
 }
 
 void SpritePixels::componentComplete() {

@@ -18,7 +18,7 @@ class SpritePixels : public QQuick3DTextureData {
   // Pixels for each unit of the sprite's own size.
   LIVE_FIELD(qreal, density, 1)
   // What lies behind the sprite. Unless it is opaque, the texture has transparency.
-  FIELD(QColor, ground, Qt::transparent)
+  LIVE_FIELD(QColor, ground, Qt::transparent)
 
  protected:
   void componentComplete() override;
