@@ -19,6 +19,11 @@ int Brightness(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); 
 class TableDrawing : public HoldemTest {
  protected:
   void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    // The X platform's OpenGL and D-Bus libraries keep blocks to the end of the process, which the leak
+    // checker would take for ours; the other table tests cover this code under the sanitizers.
+    GTEST_SKIP() << "draws with the X platform's OpenGL";
+#endif
     display_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     display_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
     ASSERT_TRUE(display_.waitForReadyRead()) << "Xvfb did not start";
