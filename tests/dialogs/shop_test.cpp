@@ -52,6 +52,22 @@ class ShopTest : public MoneyTest {
   static bool IsBusy() { return static_cast<bool>(FindComponent<ShopDlg>()->press); }
   server::Money ChargedThisMonth() const { return Demo().ChargedInMonthOf(Server().clock.Date().date()); }
   static qsizetype OpenPurchases() { return StandInStore::OpenPurchases().size(); }
+
+  // Asks again for the credits in doubt, past the warning.
+  void RetryHeld() {
+    Open("PressShop");
+    Click("ShopDlg/Panel/Held/Retry");
+    Agree();
+  }
+
+  // Once the credit has settled, one small pack has counted on the back end and the client agrees with it.
+  void ExpectOnePackCountedSince(server::Money before) {
+    Step(kSettleSeconds);
+    TakeAlert();
+    EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
+    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+    EXPECT_EQ(OpenPurchases(), 0);
+  }
 };
 
 TEST_F(ShopTest, SellsOnlyOnAPhone) {
@@ -171,9 +187,7 @@ TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
   };
   const auto retryHeld = [this] {
     TakeAlert();
-    Open("PressShop");
-    Click("ShopDlg/Panel/Held/Retry");
-    Agree();
+    RetryHeld();
   };
   const auto doubt = [this] { Server().pages.Replace(kCreditPage, "oops"); };
   struct Road {
@@ -208,11 +222,7 @@ TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
     BringBackEndUp();
     Server().pages.Restore(kCreditPage);
     road.sendAgain();
-    Step(kSettleSeconds);
-    TakeAlert();
-    EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
-    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
-    EXPECT_EQ(OpenPurchases(), 0);
+    ExpectOnePackCountedSince(before);
   }
 }
 
@@ -228,14 +238,8 @@ TEST_F(ShopTest, PurchaseWhoseCreditAnswerIsLostCountsOnce) {
   EXPECT_EQ(MyInfo::Instance()->chargeAmount, before + kSmallPackPrice);
 
   Server().pages.Restore(kCreditPage);
-  Open("PressShop");
-  Click("ShopDlg/Panel/Held/Retry");
-  Agree();
-  Step(kSettleSeconds);
-  TakeAlert();
-  EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
-  EXPECT_EQ(OpenPurchases(), 0);
+  RetryHeld();
+  ExpectOnePackCountedSince(before);
 }
 
 TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsThePurchaseThatWouldPassIt) {
