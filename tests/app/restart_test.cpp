@@ -226,7 +226,8 @@ TEST_F(Restart, PacksPaidWhileTheBackEndIsDownCountInTheNextRun) {
   EXPECT_EQ(BuyUntilRefused(), kLargestPacksWithinTheLeast - kFirstRunPacks);
 
   WWWLocated::root = backEnd;
-  Await("the credits", [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
+  Await("the credits",
+        [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
   AgreeToAlerts();
   EXPECT_EQ(BuyUntilRefused(), 0);
 }
@@ -250,7 +251,8 @@ TEST_F(Restart, PackWhoseCreditAnswerWasLostCountsInTheNextRunAndOnceRetried) {
   Press("LobbyMain/Dock/Shop");
   EXPECT_EQ(BuyUntilRefused(), kLargestPacksWithinTheLeast - 1);
   Do({{"ShopDlg/Panel/Held/Retry"}, {"GAlertBox/Panel/OK"}});
-  Await("the credit", [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
+  Await("the credit",
+        [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
   AgreeToAlerts();
   EXPECT_EQ(BuyUntilRefused(), 0);
 }

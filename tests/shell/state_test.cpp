@@ -113,7 +113,10 @@ TEST_F(StateTest, TheChargeLedgerCountsEachChargeOnceAndNoSignInLowersIt) {
       {[] { ChargeLedger::Count("p2", 10'000, Standing::Uncredited); }, 270'000},
       {[&] { ChargeLedger::Remove(charge); }, 240'000},
       {[] { ChargeLedger::Count("bad:id", 10'000, Standing::SinceSignIn); }, 240'000},
-      {[] { Clock::SetLocalTime(QDateTime({2026, 2, 1}, {0, 0})); }, 0},
+      {[] {
+         Clock::SetLocalTime(QDateTime({2026, 2, 1}, {0, 0}));
+       },
+       0},
       {[] { ChargeLedger::Count("p1", 110'000, Standing::Uncredited); }, 110'000},
   };
   for (int step = 0; const auto& [act, figure] : steps) {

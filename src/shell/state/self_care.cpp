@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/prefs.h"
-#include "shell/state/charge_ledger.h"
 #include "shell/scenes/alert_box.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 #include "shell/web/parse.h"
