@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kSlideSeconds = 0.4;
 constexpr double kCurtainSeconds = 1.2;
+constexpr double kCreditSeconds = 2;
 constexpr double kLongestHandSeconds = 300;
 constexpr double kLongestGameSeconds = 3600;
 constexpr double kLongestLeftGameSeconds = 7200;
@@ -36,6 +37,26 @@ void Journey::Await(const QString& what, const std::function<bool()>& done, doub
 void Journey::AwaitScene(int scene) {
   Await(QString("scene %1").arg(scene), [scene] { return Scene() == scene; });
   Step(kCurtainSeconds);
+}
+
+QString Journey::Buy(const QString& product) {
+  Press("ShopDlg/Panel/" + product);
+  if (Text("GAlertBox.contText") == "정말로 구입하시겠습니까?") {
+    Do({{"GAlertBox/Panel/OK"}, {"StandInStore/Panel/Pay"}});
+    // A credit queued behind one that cannot be had says nothing yet.
+    std::ignore = StepUntil([this] { return Visible("GAlertBox/Panel"); }, kCreditSeconds);
+  }
+  return TakeAlert();
+}
+
+QString Journey::AskForCharge(const QString& amount) {
+  Press("LobbyMain/Dock/Charge");
+  Await("the charge dialog", [this] { return Visible("ChargeDlg/Panel"); });
+  Do({{"ChargeDlg.depositInput", "홍길동"}, {"ChargeDlg.moneyInput", amount}, {"ChargeDlg.chargeButton"}});
+  Await("the answer", [this] { return Visible("GAlertBox/Panel"); });
+  const QString told = TakeAlert();
+  if (Visible("ChargeDlg/Panel")) Press("ChargeDlg/Panel/Window/ButtonExit");
+  return told;
 }
 
 void Journey::AgreeToAlerts() {

@@ -54,6 +54,11 @@ class Journey : public Matgo::TableTest {
   void PlayMatgoGame();
   void LeaveMatgoRoom();
 
+  // In the open shop: buys `product` if the shop lets the user, and gives what it says about it.
+  QString Buy(const QString& product);
+  // From the lobby: asks for a bank charge, and gives what the charge dialog says in the end.
+  QString AskForCharge(const QString& amount);
+
   // Acts, and waits for the pages and the slides that follow.
   void Press(const QString& ref);
   void Do(const QList<Action>& actions);

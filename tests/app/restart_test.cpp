@@ -8,6 +8,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/my_info.h"
 #include "shell/web/www_located.h"
 
@@ -23,6 +24,10 @@ const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
 const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
 const QString kOverTheMonth = "이번 달 충전 한도를 초과했습니다.";
 constexpr server::Money kLargestPackPrice = 110'000;
+constexpr int kLargestPacksWithinTheLeast = 4;
+constexpr double kApprovalSeconds = 6;
+const QString kLargestPack = "gold_6";
+const QString kCreditPage = "InappLog.aspx";
 
 class Restart : public Journey {
  protected:
@@ -79,6 +84,23 @@ class Restart : public Journey {
     int status = 1;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+  // Chooses the smallest monthly limit, and leaves the shop open.
+  void ChooseTheSmallestMonthlyLimit() {
+    OpenLimits();
+    Click(kChosenCharge);
+    Press("SelfCareDlg/Panel/Adopt");
+  }
+
+  // In the open shop: buys the largest pack until the shop refuses, and gives how many it sold.
+  int BuyUntilRefused() {
+    int sold = 0;
+    for (; sold <= kLargestPacksWithinTheLeast; ++sold) {
+      if (Buy(kLargestPack) == kOverTheMonth) return sold;
+    }
+    ADD_FAILURE() << "the shop sold on past the limit";
+    return sold;
   }
 
   void OpenLimits() {
@@ -173,10 +195,87 @@ TEST_F(Restart, PurchaseCreditedInTheNextRunCountsTowardsTheMonth) {
   Await("the credit", [this, limit] { return ChargedThisMonth() == limit; });
   AgreeToAlerts();
   ClosePopup();
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, limit);
+  EXPECT_EQ(ChargeLedger::Figure(), limit);
   Press("LobbyMain/Dock/Shop");
   Click("ShopDlg/Panel/gold_1");
   EXPECT_EQ(TakeAlert(), kOverTheMonth);
+}
+
+// Each life runs on a local server of its own, which forgets what the one before was told: only the client's
+// ledger carries the month's charges over.
+TEST_F(Restart, PacksPaidWhileTheBackEndIsDownCountInTheNextRun) {
+  constexpr int kFirstRunPacks = 3;
+  const bool bought = InAProcessOfItsOwn([this] {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    ChooseTheSmallestMonthlyLimit();
+    WWWLocated::root = "http://127.0.0.1:1/";
+    for (int pack = 0; pack < kFirstRunPacks; ++pack) EXPECT_NE(Buy(kLargestPack), kOverTheMonth);
+    Press("ShopDlg/Panel/Window/ButtonExit");
+    Exit();
+  });
+  ASSERT_TRUE(bought);
+
+  Start(kHoursAway);
+  SignIn();
+  const QString backEnd = WWWLocated::root;
+  WWWLocated::root = "http://127.0.0.1:1/";
+  AgreeToAlerts();
+  ClosePopup();
+  Press("LobbyMain/Dock/Shop");
+  EXPECT_EQ(BuyUntilRefused(), kLargestPacksWithinTheLeast - kFirstRunPacks);
+
+  WWWLocated::root = backEnd;
+  Await("the credits",
+        [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
+  AgreeToAlerts();
+  EXPECT_EQ(BuyUntilRefused(), 0);
+}
+
+TEST_F(Restart, PackWhoseCreditAnswerWasLostCountsInTheNextRunAndOnceRetried) {
+  const bool bought = InAProcessOfItsOwn([this] {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    ChooseTheSmallestMonthlyLimit();
+    Server().pages.Replace(kCreditPage, server::PageReply::Drop());
+    EXPECT_TRUE(Buy(kLargestPack).contains("보류 중"));
+    Press("ShopDlg/Panel/Window/ButtonExit");
+    Exit();
+  });
+  ASSERT_TRUE(bought);
+
+  Start(kHoursAway);
+  SignIn();
+  AgreeToAlerts();
+  ClosePopup();
+  Press("LobbyMain/Dock/Shop");
+  EXPECT_EQ(BuyUntilRefused(), kLargestPacksWithinTheLeast - 1);
+  Do({{"ShopDlg/Panel/Held/Retry"}, {"GAlertBox/Panel/OK"}});
+  Await("the credit",
+        [this] { return ChargedThisMonth() == kLargestPacksWithinTheLeast * kLargestPackPrice; });
+  AgreeToAlerts();
+  EXPECT_EQ(BuyUntilRefused(), 0);
+}
+
+TEST_F(Restart, BankChargeLeftUnapprovedCountsInTheNextRun) {
+  const bool charged = InAProcessOfItsOwn([this] {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    ChooseTheSmallestMonthlyLimit();
+    CloseLimits();
+    EXPECT_EQ(AskForCharge("500,000"), "충전신청이 완료됐습니다.");
+    Exit();
+  });
+  ASSERT_TRUE(charged);
+
+  Start(kHoursAway);
+  SignIn();
+  AgreeToAlerts();
+  ClosePopup();
+  EXPECT_EQ(AskForCharge("500,000"), kOverTheMonth);
+  EXPECT_EQ(AskForCharge("10,000"), kOverTheMonth);
+  Step(kApprovalSeconds);
+  EXPECT_EQ(ChargedThisMonth(), 0);
 }
 
 }  // namespace

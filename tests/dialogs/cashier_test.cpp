@@ -1,5 +1,6 @@
 #include "dialogs/money_test.h"
 #include "protocol/messages.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/project_info.h"
 #include "shell/web/www_located.h"
 
@@ -104,8 +105,7 @@ TEST_F(CashierTest, ChargeThatWouldPassTheMonthlyLimitIsRefusedAndAnAcceptedOneC
   constexpr int kLimit = SelfCare::kChargePerMonth[0];
   ProjectInfo::Instance()->isPublic = true;
   MyInfo::Instance()->selfCare.month = 0;
-  MyInfo& me = *MyInfo::Instance();
-  me.chargeAmount = kLimit - 100'000;
+  ChargeLedger::SignedIn(kLimit - 100'000);
   FillCharge();
   ExpectRefusals("ChargeDlg.moneyInput", "ChargeDlg.chargeButton",
                  {{"100,001", "이번 달 충전 한도를 초과했습니다."}});
@@ -119,19 +119,21 @@ TEST_F(CashierTest, ChargeThatWouldPassTheMonthlyLimitIsRefusedAndAnAcceptedOneC
     TakeAlert();
     Server().pages.Restore("ChargePage.aspx");
   }
-  EXPECT_EQ(me.chargeAmount, kLimit - 50'000);
+  EXPECT_EQ(ChargeLedger::Figure(), kLimit - 50'000);
   FillCharge();
   Type("ChargeDlg.moneyInput", "50,000");
   Click("ChargeDlg.chargeButton");
   Step(0.5);
   ExpectAlert("완료");
-  EXPECT_EQ(me.chargeAmount, kLimit);
+  EXPECT_EQ(ChargeLedger::Figure(), kLimit);
 
+  // A sign-in again brings the server's figure, which holds only the approved charge.
   Step(5);
+  ChargeLedger::SignedIn(Demo().ChargedInMonthOf(Server().clock.Date().date()));
   FillCharge();
   ExpectRefusals("ChargeDlg.moneyInput", "ChargeDlg.chargeButton",
                  {{"10,000", "이번 달 충전 한도를 초과했습니다."}});
-  EXPECT_EQ(me.chargeAmount, kLimit);
+  EXPECT_EQ(ChargeLedger::Figure(), kLimit);
 }
 
 TEST_F(CashierTest, QuickAmountsAddUpInBothEditions) {

@@ -8,6 +8,7 @@
 #include "dialogs/shop/shop_dlg.h"
 #include "platform/services/stand_in_store.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/project_info.h"
 #include "shell/web/www_located.h"
 
@@ -65,7 +66,7 @@ class ShopTest : public MoneyTest {
     Step(kSettleSeconds);
     TakeAlert();
     EXPECT_EQ(ChargedThisMonth(), before + kSmallPackPrice);
-    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+    EXPECT_EQ(ChargeLedger::Figure(), ChargedThisMonth());
     EXPECT_EQ(OpenPurchases(), 0);
   }
 };
@@ -165,7 +166,7 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
     emit store->purchased({"order-2", "unknown", "{}"});
     emit store->purchased({"", "gold_2", "{}"});
   };
-  const int chargedBefore = MyInfo::Instance()->chargeAmount;
+  const qint64 chargedBefore = ChargeLedger::Figure();
   for (int round = 0; round < 2; ++round) {
     std::thread(report).join();
     EXPECT_FALSE(IsBusy());
@@ -174,15 +175,15 @@ TEST_F(ShopTest, PurchaseReportedAgainOrFromAnotherThreadIsCreditedOnce) {
   }
   EXPECT_EQ(Calls(kCreditPage), 1);
   ExpectMoney(kStartMoney + kSmallPack);
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, chargedBefore + kSmallPackPrice);
+  EXPECT_EQ(ChargeLedger::Figure(), chargedBefore + kSmallPackPrice);
 }
 
-// Whichever road its credit takes, a purchase counts towards the month's charges once the back end has
-// credited it, and not before: the client's figure stays the one that the next sign-in would bring.
-TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
+// Whichever road its credit takes, a purchase counts towards the month's charges once, from the moment that
+// the store reports it paid; once credited, the client's figure is the one that the back end keeps.
+TEST_F(ShopTest, PurchaseCountsTowardsTheMonthOnceFromItsPayment) {
   // As the next run finds it: the sign-in's figure, and the store reporting the purchase again.
   const auto restart = [this] {
-    MyInfo::Instance()->chargeAmount = static_cast<int>(ChargedThisMonth());
+    ChargeLedger::SignedIn(ChargedThisMonth());
     EnterLobbyAgain();
   };
   const auto retryHeld = [this] {
@@ -217,7 +218,7 @@ TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
     Buy();
     Step(0.5);
     TakeAlert();
-    EXPECT_EQ(MyInfo::Instance()->chargeAmount, ChargedThisMonth());
+    EXPECT_EQ(ChargeLedger::Figure(), before + kSmallPackPrice);
 
     BringBackEndUp();
     Server().pages.Restore(kCreditPage);
@@ -226,8 +227,8 @@ TEST_F(ShopTest, PurchaseCountsTowardsTheMonthWhenItIsCredited) {
   }
 }
 
-// A credit request whose answer never comes may have been taken, so the purchase counts at once, as a bank
-// charge does; the retry that is then credited does not count it again.
+// A purchase whose credit answer never comes has counted already; neither a sign-in again nor the retry that
+// is then credited counts it twice or forgets it.
 TEST_F(ShopTest, PurchaseWhoseCreditAnswerIsLostCountsOnce) {
   OpenShop();
   const server::Money before = ChargedThisMonth();
@@ -235,7 +236,9 @@ TEST_F(ShopTest, PurchaseWhoseCreditAnswerIsLostCountsOnce) {
   Buy();
   Step(0.5);
   ExpectAlert(kHeld);
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, before + kSmallPackPrice);
+  EXPECT_EQ(ChargeLedger::Figure(), before + kSmallPackPrice);
+  ChargeLedger::SignedIn(ChargedThisMonth());
+  EXPECT_EQ(ChargeLedger::Figure(), before + kSmallPackPrice);
 
   Server().pages.Restore(kCreditPage);
   RetryHeld();
@@ -258,14 +261,14 @@ TEST_F(ShopTest, ChosenMonthlyLimitIsStoredAndStopsThePurchaseThatWouldPassIt) {
   EXPECT_EQ(std::pair(stored.day, stored.month), std::pair(1, 0));
 
   // This purchase reaches the limit exactly, and the next would pass it.
-  MyInfo::Instance()->chargeAmount = SelfCare::kChargePerMonth[0] - kSmallPackPrice;
+  ChargeLedger::SignedIn(SelfCare::kChargePerMonth[0] - kSmallPackPrice);
   Buy();
   Step(0.5);
   ExpectAlert("구매 완료");
   Click("ShopDlg/Panel/gold_1");
   ExpectAlert("이번 달 충전 한도를 초과했습니다.");
   EXPECT_FALSE(IsBusy());
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, SelfCare::kChargePerMonth[0]);
+  EXPECT_EQ(ChargeLedger::Figure(), SelfCare::kChargePerMonth[0]);
 }
 
 TEST_F(ShopTest, FreeCoinsRecoverFromEveryReplyUntilTheyAreUsedUp) {

@@ -4,6 +4,7 @@
 #include "platform/stage.h"
 #include "server/server.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "support/scene_test.h"
@@ -95,7 +96,7 @@ TEST_F(LoginTest, AnyOtherResultFillsTheUserAndEveryChannelButOnlyFromTheMainOne
   EXPECT_FALSE(SceneMgr::Instance()->IsChanging());
 
   Receive(Answer(0));
-  EXPECT_EQ(std::tuple(me.manager, me.avatar, me.nation, me.chargeAmount, me.degree),
+  EXPECT_EQ(std::tuple(me.manager, me.avatar, me.nation, ChargeLedger::Figure(), me.degree),
             std::tuple(2, 4, 3, 40, 8));
   for (const GameSlot* slot : {&SlotOf(0), &SlotOf(1)}) {
     EXPECT_EQ(std::tuple(slot->money, slot->saveMoney, slot->casinoMoney), std::tuple(5000, 700, 12.5));

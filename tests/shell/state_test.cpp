@@ -1,6 +1,8 @@
 #include <QDir>
 
+#include "platform/clock.h"
 #include "platform/prefs.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
@@ -81,15 +83,71 @@ TEST_F(StateTest, TheDailyWindowClosesAndOpensAgainAfterADay) {
 
 TEST_F(StateTest, TheMonthlyLimitWeighsTheNewChargeAndHoldsInThePublicEditionOnly) {
   Launch();
-  MyInfo::Instance()->chargeAmount = 440'000;
+  ChargeLedger::SignedIn(440'000);
   const SelfCare limits{.month = 0};
   for (const auto& [isPublic, amount, permitted] :
        {std::tuple{true, 60'000, true}, {true, 60'001, false}, {false, 60'001, true}}) {
     ProjectInfo::Instance()->isPublic = isPublic;
     EXPECT_EQ(limits.PermitsCharge(amount), permitted) << isPublic << " " << amount;
   }
-  SelfCare::CountCharge(std::numeric_limits<int>::max());
-  EXPECT_EQ(MyInfo::Instance()->chargeAmount, std::numeric_limits<int>::max());
+}
+
+// Each step of a month on one device, with the figure that the limit is then held against.
+TEST_F(StateTest, TheChargeLedgerCountsEachChargeOnceAndNoSignInLowersIt) {
+  using ChargeLedger::Standing;
+  Launch();
+  const QDateTime first({2026, 1, 5}, {8, 0});
+  Clock::SetLocalTime(first);
+  QString charge;
+  const std::pair<std::function<void()>, qint64> steps[] = {
+      {[] { ChargeLedger::SignedIn(100'000); }, 100'000},
+      {[] { ChargeLedger::Count("p1", 110'000, Standing::Uncredited); }, 210'000},
+      {[] { ChargeLedger::Count("p1", 110'000, Standing::Uncredited); }, 210'000},
+      // Its credit was lost, so the server's figure does not hold it.
+      {[] { ChargeLedger::SignedIn(100'000); }, 210'000},
+      {[] { ChargeLedger::Settle("p1"); }, 210'000},
+      {[] { ChargeLedger::SignedIn(210'000); }, 210'000},
+      {[&] { charge = ChargeLedger::CountCharge(50'000); }, 260'000},
+      // Whether or not it holds the charge, this figure is not taken to lower the month's.
+      {[] { ChargeLedger::SignedIn(230'000); }, 260'000},
+      {[] { ChargeLedger::Count("p2", 10'000, Standing::Uncredited); }, 270'000},
+      {[&] { ChargeLedger::Remove(charge); }, 240'000},
+      {[] { ChargeLedger::Count("bad:id", 10'000, Standing::SinceSignIn); }, 240'000},
+      {[] {
+         Clock::SetLocalTime(QDateTime({2026, 2, 1}, {0, 0}));
+       },
+       0},
+      {[] { ChargeLedger::Count("p1", 110'000, Standing::Uncredited); }, 110'000},
+  };
+  for (int step = 0; const auto& [act, figure] : steps) {
+    act();
+    EXPECT_EQ(ChargeLedger::Figure(), figure) << "step " << step;
+    ++step;
+  }
+}
+
+TEST_F(StateTest, DamagedOrForeignLedgerTextNeverGivesANegativeFigure) {
+  Launch();
+  Clock::SetLocalTime(QDateTime({2026, 1, 5}, {8, 0}));
+  const QString key = "ChargeLedger_" + MyInfo::Instance()->userID;
+  const std::pair<QString, qint64> texts[] = {
+      {"", 0},
+      {"not a ledger", 0},
+      {"2025-12,300,300,a:300:0", 0},
+      {"2026-01", 0},
+      {"2026-01,-5,-7,a:-3:0,b:5:-1,c:5:3,:5:0,d:x:0", 0},
+      {"2026-01,x,y,a:5:0,a:5:0,b:7:2:9,c:99999999999:1", 5},
+      {"2026-01,40,0,a:5:2,b:5:1", 45},
+  };
+  for (const auto& [text, figure] : texts) {
+    Prefs::SetString(key, text);
+    EXPECT_EQ(ChargeLedger::Figure(), figure) << text.toStdString();
+    ChargeLedger::CountCharge(1);
+    EXPECT_EQ(ChargeLedger::Figure(), figure + 1) << text.toStdString();
+  }
+  Prefs::SetString(key, "2026-01,2147483647,0");
+  ChargeLedger::CountCharge(std::numeric_limits<qint64>::max());
+  EXPECT_GT(ChargeLedger::Figure(), 0);
 }
 
 TEST(ProjectSettingTest, ToolsDeleteOnlyInsideTheProject) {

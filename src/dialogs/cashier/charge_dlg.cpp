@@ -2,6 +2,7 @@
 
 #include "dialogs/cashier/money_replies.h"
 #include "shell/scenes/alert_box.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/game_setting.h"
 #include "shell/state/my_info.h"
 #include "shell/state/self_care.h"
@@ -62,10 +63,12 @@ void ChargeDlg::PressCharge() {
 
 Routine ChargeDlg::Send(QString depositor, qint64 amount) {
   const auto busy = press.Hold();
+  // Counted before it leaves, so that neither a lost answer nor the end of the run lets the month pass its
+  // limit.
+  const QString counted = ChargeLedger::CountCharge(amount);
   const HttpReply reply = co_await ChargePage(IsCasino(), depositor, amount).With("read", kSend).Post();
   const bool refused = reply.Ok() && ParseErrorCode(reply.text);
-  // One that may have been taken counts too, so that no doubt lets the month pass its limit.
-  if (reply.mayHaveArrived && !refused) SelfCare::CountCharge(amount);
+  if (refused || !reply.mayHaveArrived) ChargeLedger::Remove(counted);
   if (!reply.Ok()) {
     Alert(reply.error);
   } else if (refused) {

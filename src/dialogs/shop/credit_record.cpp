@@ -6,9 +6,12 @@
 #include "shell/state/my_info.h"
 #include "shell/web/parse.h"
 
-// The stored value is "state,user id". The key holds a digest, as the token is the proof of payment.
-CreditRecord::CreditRecord(const QString& token)
-    : key_("Credit_" + QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex()) {}
+// The stored value is "state,user id".
+CreditRecord::CreditRecord(const QString& token) : key_("Credit_" + Digest(token)) {}
+
+QString CreditRecord::Digest(const QString& token) {
+  return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
 
 CreditRecord::State CreditRecord::GetState() const {
   if (!Prefs::HasKey(key_)) return State::New;

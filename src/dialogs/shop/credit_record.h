@@ -18,6 +18,9 @@ class CreditRecord {
 
   explicit CreditRecord(const QString& token);
 
+  // What stands for the token wherever it is kept, as the token is the proof of payment.
+  static QString Digest(const QString& token);
+
   State GetState() const;
   // Also makes the purchase the signed-in user's.
   void SetState(State state) const;

@@ -3,10 +3,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
-#include <QSet>
 
 #include "platform/device.h"
 #include "shell/scenes/alert_box.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/self_care.h"
 
 namespace {
@@ -15,9 +15,7 @@ QString Member(const QString& json, const QString& name) {
   return QJsonDocument::fromJson(json.toUtf8()).object().value(name).toString();
 }
 
-// The purchases that have counted towards the month in this run; the next sign-in's figure holds those that
-// the back end credited.
-QSet<QString> countedThisRun;
+QString LedgerId(const QString& token) { return "p" + CreditRecord::Digest(token); }
 
 }  // namespace
 
@@ -27,7 +25,6 @@ void PurchaseStore::SetUp() {
   connect(store, &Store::purchased, this, &PurchaseStore::ProcessPurchase);
   connect(store, &Store::purchaseFailed, this, &PurchaseStore::OnPurchaseFailed);
   connect(shop, &ShopDlg::credited, this, &PurchaseStore::OnCredited);
-  connect(shop, &ShopDlg::creditMayHaveArrived, this, &PurchaseStore::CountOnce);
 }
 
 void PurchaseStore::Start() {
@@ -63,24 +60,18 @@ void PurchaseStore::ProcessPurchase(const Store::Purchase& args) {
   QString token = GetPurchaseToken(args);
   if (token.isEmpty()) token = args.transactionId;
   open_[token] = args;
+  // Paid is paid, whatever becomes of its credit; another user's purchase counts for them.
+  if (!token.isEmpty() && !CreditRecord(token).IsAnotherUsers()) {
+    ChargeLedger::Count(LedgerId(token), prices.value(index), ChargeLedger::Standing::Uncredited);
+  }
   shop->CompletedBuyGold(args.productId, token, {}, index);
   // An earlier run may have ended between the credit and the completion.
   CompleteCredited();
 }
 
-// The sign-in's figure holds the purchases that the back end had credited by then, and each credit since
-// counts here, whichever run the purchase was made in.
-void PurchaseStore::OnCredited(const QString& token, int index) {
-  CountOnce(token, index);
+void PurchaseStore::OnCredited(const QString& token) {
+  ChargeLedger::Settle(LedgerId(token));
   CompleteCredited();
-}
-
-// As a bank charge does, a credit whose answer was lost counts at once, for it may have been taken; its retry
-// in the same run does not count it again.
-void PurchaseStore::CountOnce(const QString& token, int index) {
-  if (countedThisRun.contains(token)) return;
-  countedThisRun.insert(token);
-  SelfCare::CountCharge(prices.value(index));
 }
 
 void PurchaseStore::CompleteCredited() {

@@ -17,8 +17,8 @@ class PurchaseStore : public Component {
 
   POINTER_FIELD(Store, store)
   POINTER_FIELD(ShopDlg, shop)
-  // By product index. A purchase counts towards the user's monthly limit at its price once it is credited, or
-  // once a credit request for it may have arrived.
+  // By product index. A purchase counts towards the user's monthly limit at its price once the store reports
+  // it paid.
   FIELD(QList<int>, prices)
 
   Q_INVOKABLE void InitializePurchasing();
@@ -44,8 +44,7 @@ class PurchaseStore : public Component {
   void OnInitializeFailed(Store::Failure reason);
   void OnPurchaseFailed() { paying_.reset(); }
   void ProcessPurchase(const Store::Purchase& args);
-  void OnCredited(const QString& token, int index);
-  void CountOnce(const QString& token, int index);
+  void OnCredited(const QString& token);
   void CompleteCredited();
 
   bool initialized_ = false;

@@ -42,10 +42,8 @@ class ShopDlg : public Component {
   BusyFlag press;
 
  signals:
-  // The back end has credited the purchase `token` of product `what` and given the new balance.
-  void credited(const QString& token, int what);
-  // A credit request for it left and no answer came, so the back end may have credited it.
-  void creditMayHaveArrived(const QString& token, int what);
+  // The back end has credited the purchase `token` and given the new balance.
+  void credited(const QString& token);
 
  protected:
   void SetUp() override;

@@ -101,7 +101,7 @@ Task<bool> ShopDlg::IInAppMoneyAndLogs(Credit credit, bool firstTry) {
     credit.record.SetState(State::Credited);
     SetMoney(*money, moneyText);
     AlertWith("{0}coin 구매 완료", MyInfo::GetMoneyString(*money));
-    emit credited(credit.token, credit.what);
+    emit credited(credit.token);
   } else if (reply.Ok()) {
     Hold(credit);
     Alert(kHeldText);
@@ -109,7 +109,6 @@ Task<bool> ShopDlg::IInAppMoneyAndLogs(Credit credit, bool firstTry) {
     Hold(credit);
     AlertTransportError(reply.error, kHeldText);
     ReadBalancesAgain();
-    emit creditMayHaveArrived(credit.token, credit.what);
   }
   co_return reply.mayHaveArrived;
 }

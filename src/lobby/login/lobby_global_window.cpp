@@ -8,6 +8,7 @@
 #include "shell/language/in_language.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/scenes/scene_mgr.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
@@ -124,7 +125,7 @@ void LobbyGlobalWindow::Accept(const S_PT_USER_LOGIN_ANS& answer) {
   me.manager = answer.coin;
   me.nation = account->nation;
   me.degree = account->degree;
-  me.chargeAmount = account->chargeAmount;
+  ChargeLedger::SignedIn(account->chargeAmount);
   if (ProjectInfo::Instance()->isPublic) {
     // Only now is it known whose limits apply, whichever road the user came by.
     me.selfCare.LoadPrefs();

@@ -35,7 +35,6 @@ class MyInfo {
   QString startParm;
   // A secondary desktop window, which signs in without a login window.
   bool subWindow = false;
-  int chargeAmount = 0;
   // From the desktop command line.
   QString loginID;
   QString loginPass;

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/prefs.h"
 #include "shell/scenes/alert_box.h"
+#include "shell/state/charge_ledger.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
 #include "shell/web/parse.h"
@@ -45,12 +46,7 @@ void SelfCare::SetUseDayService() {
 }
 
 bool SelfCare::PermitsCharge(qint64 amount) const {
-  return !Applies() || qint64{MyInfo::Instance()->chargeAmount} + amount <= kChargePerMonth.at(month);
-}
-
-void SelfCare::CountCharge(qint64 amount) {
-  int& charged = MyInfo::Instance()->chargeAmount;
-  charged = static_cast<int>(std::min<qint64>(qint64{charged} + amount, std::numeric_limits<int>::max()));
+  return !Applies() || ChargeLedger::Figure() + amount <= kChargePerMonth.at(month);
 }
 
 bool LimitsAdmitPlay() {

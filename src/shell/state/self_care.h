@@ -18,10 +18,8 @@ class SelfCare {
   void SavePrefs() const;
   // Decides `useService` now, and opens a new daily window when the last one is a day old.
   void SetUseDayService();
-  // Whether this month's charges and `amount` together stay within the chosen limit.
+  // Whether the month's charges in the ledger and `amount` together stay within the chosen limit.
   bool PermitsCharge(qint64 amount) const;
-  // Adds a charge or a purchase to the month's charges that the login answer gave.
-  static void CountCharge(qint64 amount);
 
   // Indices into the two tables above.
   int day = kWidest;
@@ -30,6 +28,7 @@ class SelfCare {
 };
 
 // The checks of the ways into a game and into a charge. Each decides afresh, so that a limit holds from the
-// moment it is adopted; when the answer is no, an alert says why.
+// moment it is adopted; when the answer is no, an alert says why. A purchase is checked before the store
+// starts it and a bank charge before it is sent.
 bool LimitsAdmitPlay();
 bool LimitsAdmitCharge(qint64 amount);
