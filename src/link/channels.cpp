@@ -13,9 +13,11 @@ WebSocketClient& Channel(int index) {
 
 }  // namespace
 
-void SendMain(const QString& text) { SendOn(MyInfo::Instance()->mainChanel, text); }
+bool SendMain(const QString& text) { return SendOn(MyInfo::Instance()->mainChanel, text); }
 
-void SendOn(int channel, const QString& text) { Channel(channel).Send(text); }
+bool SendOn(int channel, const QString& text) { return Channel(channel).Send(text); }
+
+std::shared_ptr<void> SpeakOn(int channel, const MessageSet& set) { return Channel(channel).Speak(set); }
 
 GameSlot& MainSlot() { return SlotOf(MyInfo::Instance()->mainChanel); }
 

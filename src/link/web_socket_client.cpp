@@ -5,8 +5,10 @@
 #include "link/web_socket_client_mgr.h"
 #include "link/web_socket_packet.h"
 #include "platform/device.h"
+#include "protocol/play_openers.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/self_care.h"
 
 namespace {
 
@@ -47,14 +49,26 @@ void WebSocketClient::ConnectToNobody() {
   MarkOpen();
 }
 
-void WebSocketClient::Send(const QString& msg) {
-  if (!Connected) return;
+// Every message passes here, so here the day's window holds back every way into play.
+bool WebSocketClient::Send(const QString& msg) {
+  if (!Connected) return true;
+  const auto* table = Object().GetComponent<GameSlot>();
+  const bool seated = table && table->IsSeated();
+  if (BeginsPlay(speaks_, Packet(msg).Id(), seated) && !LimitsAdmitPlay()) return false;
   if (webSocket_ && !webSocket_->Send(msg)) {
     Log::Warning("On Error Send");
     MarkFailed(/*alarm=*/true);
-    return;
+    return true;
   }
   emit sent(msg);
+  return true;
+}
+
+std::shared_ptr<void> WebSocketClient::Speak(const MessageSet& set) {
+  speaks_ = &set;
+  return {nullptr, [channel = QPointer(this)](void*) {
+            if (channel) channel->speaks_ = nullptr;
+          }};
 }
 
 void WebSocketClient::Close() {

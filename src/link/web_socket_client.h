@@ -7,6 +7,7 @@
 #include "platform/web_socket.h"
 
 class GameSlot;
+struct MessageSet;
 
 // One channel to the game server: a socket, the queue that it fills, the dispatch to the receivers and the
 // heartbeat. Its object also carries the channel's GameSlot.
@@ -39,8 +40,11 @@ class WebSocketClient : public Component {
   void ConnectToNobody();
   // True until the first connect.
   bool IsIdle() const { return !webSocket_ && !Connected && !Error; }
-  // Dropped when the channel is not connected.
-  void Send(const QString& msg);
+  // Dropped when the channel is not connected. False when it would begin play after the day's window has run
+  // out: it is held back and the user is told.
+  bool Send(const QString& msg);
+  // The channel's messages are those of `set` until the guard is gone.
+  [[nodiscard]] std::shared_ptr<void> Speak(const MessageSet& set);
   // Hangs up. This is no failure of the link, so it brings up no panel.
   void Close();
   void ReadBufferClear() { readQue.GameReset(); }
@@ -63,6 +67,7 @@ class WebSocketClient : public Component {
   void Dispatch();
 
   double timer_ = 0;
+  const MessageSet* speaks_ = nullptr;
   // Last, so that its events end before what they touch is gone.
   std::unique_ptr<Korvel::WebSocket> webSocket_;
 };

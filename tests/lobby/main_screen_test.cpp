@@ -1,7 +1,10 @@
+#include "holdem/seat/player_ctrl.h"
 #include "link/channels.h"
 #include "lobby/main/lobby_main.h"
 #include "lobby/news/window_banner.h"
 #include "lobby/news/window_popup_img.h"
+#include "matgo/messages/messages.h"
+#include "platform/busy_flag.h"
 #include "platform/prefs.h"
 #include "platform/stage.h"
 #include "server/server.h"
@@ -56,6 +59,15 @@ class MainScreen : public LobbyTest {
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_EQ(Server().page_requests.size(), pagesAsked);
   }
+
+  // In the public edition, whose shortest daily window is chosen and has a minute left.
+  void EnterWithAMinuteLeft() {
+    EnterLobby();
+    ProjectInfo::Instance()->isPublic = true;
+    AdoptDailyWindow(0);
+    OpenDailyWindowSecondsAgo(SelfCare::kHoursPerDay[0] * kSecondsPerHour - 60);
+  }
+  static void LetTwoMinutesPass() { Clock::SetLocalTime(Clock::LocalTime().addSecs(2 * 60)); }
 
   void EnterAgain() {
     SceneMgr::Instance()->SetScene(kLobbyScene);
@@ -230,10 +242,7 @@ class LastMinute : public MainScreen, public testing::WithParamInterface<OpenQue
 // Opened with a minute of the day's window left, answered two minutes later.
 TEST_P(LastMinute, TheOkOfAWindowLeftOpenAsTheDayEndsSendsNothing) {
   const OpenQuestion& question = GetParam();
-  EnterLobby();
-  ProjectInfo::Instance()->isPublic = true;
-  AdoptDailyWindow(0);
-  OpenDailyWindowSecondsAgo(SelfCare::kHoursPerDay[0] * kSecondsPerHour - 60);
+  EnterWithAMinuteLeft();
   Click("LobbyMain/Selector/" + question.list);
   Step(0.5);
   for (const auto& [ref, text] : question.steps) {
@@ -241,7 +250,7 @@ TEST_P(LastMinute, TheOkOfAWindowLeftOpenAsTheDayEndsSendsNothing) {
     Step(0.5);
   }
   if (question.anyRoom) MainSlot().directRoomNum = -1;
-  Clock::SetLocalTime(Clock::LocalTime().addSecs(2 * 60));
+  LetTwoMinutesPass();
 
   ExpectRefusalAt(question.ok, 2);
   EXPECT_EQ(Scene(), kLobbyScene);
@@ -271,6 +280,75 @@ INSTANTIATE_TEST_SUITE_P(
             {{"WindowTournament.rootItem/0/Row", {}}, {"WindowTournament.rootItem/0/Card/ButtonApply", {}}},
             "GAlertBox/Panel/OK"}),
     testing::PrintToStringParamName());
+
+// The buy-in's OK let through, and the day's hours run out before the room's check is answered.
+TEST_F(MainScreen, AJoinWhoseCheckIsAnsweredAfterTheDayEndsIsHeldBackAndTheBuyInStays) {
+  EnterWithAMinuteLeft();
+  OpenBuyin(202);
+  Sent();
+  Click("WindowBuyin/Panel/OK");
+  LetTwoMinutesPass();
+  Step(1);
+  EXPECT_EQ(TakeAlert(), kDayIsOver);
+  EXPECT_THAT(SentWithId(PT_REQ_ROOM_JOIN), IsEmpty());
+  EXPECT_TRUE(Visible("WindowBuyin/Panel"));
+
+  MyInfo::Instance()->selfCare.day = SelfCare::kWidest;
+  Click("WindowBuyin/Panel/OK");
+  ASSERT_TRUE(StepUntil([] { return Scene() == kTableScene; }, 5)) << TakeAlert().toStdString();
+  EXPECT_EQ(MainSlot().roomNum, 202);
+}
+
+// A table joined with a minute of the day's window left, and the way into its play taken two minutes later.
+struct TableRoad {
+  const char* name;
+  bool matgo;
+  int kind;
+};
+
+void PrintTo(const TableRoad& road, std::ostream* out) { *out << road.name; }
+
+class LastMinuteAtATable : public MainScreen, public testing::WithParamInterface<TableRoad> {
+ protected:
+  // The game against the computer, or the first free seat; empty until it is shown.
+  SceneObject WayIntoPlay(bool matgo) const {
+    QList<SceneObject> ways;
+    if (matgo) ways << At("KTableCtrl.cpuGameButton");
+    for (const PlayerCtrl* seat : FindComponents<PlayerCtrl>()) {
+      if (!matgo && seat->GetUserName().isEmpty()) ways << seat->reserveButton;
+    }
+    const auto shown = std::ranges::find_if(ways, &SceneObject::IsActiveInHierarchy);
+    return shown == ways.end() ? SceneObject() : *shown;
+  }
+};
+
+TEST_P(LastMinuteAtATable, IsHeldBackAndLeavesTheTableAsItWas) {
+  const TableRoad& road = GetParam();
+  EnterWithAMinuteLeft();
+  JoinRoom(road.matgo ? 200 : 202, road.matgo);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(WayIntoPlay(road.matgo)); }, 5));
+  LetTwoMinutesPass();
+
+  Sent();
+  const int busy = BusyFlag::SetAnywhere();
+  const SceneObject button = WayIntoPlay(road.matgo);
+  driver->Click(button);
+  Step(1);
+  EXPECT_EQ(TakeAlert(), kDayIsOver);
+  EXPECT_THAT(SentWithId(road.kind), IsEmpty());
+  EXPECT_EQ(BusyFlag::SetAnywhere(), busy);
+  EXPECT_TRUE(button.IsActiveInHierarchy());
+  EXPECT_TRUE(button.IsInteractable());
+  Step(10);
+  EXPECT_THAT(SentWithId(road.kind), IsEmpty());
+  EXPECT_FALSE(MainSlot().ready) << "dealt in";
+  EXPECT_EQ(Scene(), kTableScene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LastMinuteAtATable,
+                         testing::Values(TableRoad{"CashTableSeat", false, PT_HM_REQ_SIT_RESERVE},
+                                         TableRoad{"MatgoComputer", true, Matgo::PT_MATGO_CPU_GAME}),
+                         testing::PrintToStringParamName());
 
 TEST_F(MainScreen, TheExitButtonAsksFirst) {
   EnterLobby();

@@ -57,7 +57,7 @@ void PlayerCtrl::PressSitReserved() {
   const int wantedSeat = seated ? gameSlot->GetConvertSlot(index) : index;
   if (wantedSeat >= gameSlot->sitCount) return;
 
-  SendOn(packetIndex, WRITE_PT_HM_REQ_SIT_RESERVE(ownSeat, wantedSeat));
+  if (!SendOn(packetIndex, WRITE_PT_HM_REQ_SIT_RESERVE(ownSeat, wantedSeat))) return;
   AddChips::SetReserved();
   sittingUntil_ = Clock::Now() + kRequestPauseSeconds;
   Log::Info(

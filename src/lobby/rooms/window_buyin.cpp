@@ -104,7 +104,8 @@ void WindowBuyin::PressOK() {
   step_ = Step::Asked;
   GameSlot& slot = Slot();
   if (slot.directRoomNum < 0) {
-    return SendOn(index_, WRITE_PT_REQ_ROOM_MATCH(0, 0, static_cast<short>(slot.holdemType), kNoRoom));
+    SendOn(index_, WRITE_PT_REQ_ROOM_MATCH(0, 0, static_cast<short>(slot.holdemType), kNoRoom));
+    return;
   }
   JoinCheck::Send(index_, std::exchange(slot.directRoomNum, kNoRoom));
 }
@@ -152,10 +153,16 @@ void WindowBuyin::TakeCheck(const S_PT_PRE_ROOM_JOIN_CHECK_RESULT& answer) {
     return Alert(JoinCheck::RefusalText(answer.result, "입장금액이 부족합니다."));
   }
 
+  const QString pass = Slot().passwordRoom ? roomPassword : QString();
+  // Held back when the day's hours ran out while the check was out: the window stays, with its room chosen.
+  if (!SendOn(index_, WRITE_PT_REQ_ROOM_JOIN(0, answer.roomindex, 0, pass, enterMoney))) {
+    press_ = false;
+    step_ = Step::Choosing;
+    Slot().directRoomNum = answer.roomindex;
+    return;
+  }
   Slot().enterMoney = enterMoney;
   step_ = Step::Joining;
-  const QString pass = Slot().passwordRoom ? roomPassword : QString();
-  SendOn(index_, WRITE_PT_REQ_ROOM_JOIN(0, answer.roomindex, 0, pass, enterMoney));
 }
 
 void WindowBuyin::TakeJoin(const S_PT_ANS_ROOM_JOIN& answer) {

@@ -101,10 +101,9 @@ void WindowSitAndGo::PressRoomIn(const SceneObject& row) {
   Confirm(question, this, [this, number] { Join(*number); });
 }
 
-// The question may have stood open while the day's hours ran out.
+// The question may have stood open while the day's hours ran out, and then the join is held back.
 void WindowSitAndGo::Join(int number) const {
-  if (!LimitsAdmitPlay()) return;
-  SendOn(index, PacketWriter(SitGoProtocol::PT_JOIN_ROOM).Add("room_num", number).ToText());
+  if (!SendOn(index, PacketWriter(SitGoProtocol::PT_JOIN_ROOM).Add("room_num", number).ToText())) return;
   GameSlot& gameSlot = SlotOf(index);
   gameSlot.roomNum = number;
   gameSlot.sitCount = sitCount_[number];

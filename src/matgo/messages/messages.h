@@ -6,6 +6,7 @@
 #include "matgo/messages/card_list.h"
 #include "matgo/messages/codes.h"
 #include "protocol/message_macros.h"
+#include "protocol/play_openers.h"
 
 // The Matgo message set: for every line of matgo.def an S_ record, a READ_ and a WRITE_ function.
 namespace Matgo {
@@ -37,6 +38,9 @@ enum Protocol : int {
 
 // The text of a main-catalogue message under the number that it has at a Matgo table.
 [[nodiscard]] QString AsRoomMessage(Protocol id, const QString& catalogue_text);
+
+// The set as a send sees it, for the channel of a table.
+[[nodiscard]] const MessageSet& TableMessageSet();
 
 }  // namespace Matgo
 

@@ -79,8 +79,7 @@ void KTableCtrl::RoomOut() const {
 }
 
 void KTableCtrl::PressCpuGameStart() const {
-  Layout().Send(WRITE_PT_MATGO_CPU_GAME(0));
-  cpuGameButton.SetActive(false);
+  if (Layout().Send(WRITE_PT_MATGO_CPU_GAME(0))) cpuGameButton.SetActive(false);
 }
 
 void KTableCtrl::GameReset() {

@@ -1,10 +1,12 @@
 #include "matgo/table/k_table_postions.h"
 
 #include "link/channels.h"
+#include "matgo/messages/messages.h"
 #include "matgo/table/k_matgo_server.h"
 #include "matgo/table/seat/k_player_ctrl.h"
 #include "matgo/table/table_kit.h"
 #include "matgo/table/windows/k_mission.h"
+#include "shell/state/my_info.h"
 
 namespace Matgo {
 namespace {
@@ -17,19 +19,22 @@ constexpr int kCounterRefreshes = 2;
 
 void KTablePostions::SetUp() {
   RegisterInstance();
-  if (!IsDirectGame()) gameSlot = &MainSlot();
+  if (IsDirectGame()) return;
+  gameSlot = &MainSlot();
+  speaking_ = SpeakOn(MyInfo::Instance()->mainChanel, TableMessageSet());
 }
 
-void KTablePostions::Send(const QString& data) const {
-  if (IsDirectGame()) {
-    FindComponent<KMatgoServer>()->WriteAll(data);
-  } else {
-    SendMain(data);
-  }
+bool KTablePostions::Send(const QString& data) const {
+  if (!IsDirectGame()) return SendMain(data);
+  FindComponent<KMatgoServer>()->WriteAll(data);
+  return true;
 }
 
 void KTablePostions::SendActionDone(int slot) const {
-  if (!IsDirectGame()) return Send(WRITE_PT_MATGO_ACTION_DONE(slot));
+  if (!IsDirectGame()) {
+    Send(WRITE_PT_MATGO_ACTION_DONE(slot));
+    return;
+  }
   for (int seat = 0; seat < kSeats; ++seat) Send(WRITE_PT_MATGO_ACTION_DONE(seat));
 }
 

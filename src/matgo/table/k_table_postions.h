@@ -33,8 +33,9 @@ class KTablePostions : public Component, public SingleInstance<KTablePostions> {
   // How far each card of a floor slot lies from the one below it.
   FIELD(QPointF, floorStep)
 
-  // To the game server, or in direct test mode to the rules server.
-  Q_INVOKABLE void Send(const QString& data) const;
+  // To the game server, or in direct test mode to the rules server. False when the day's play window held it
+  // back.
+  Q_INVOKABLE bool Send(const QString& data) const;
   // Reports the end of an animation; in direct test mode for both seats.
   void SendActionDone(int slot) const;
 
@@ -69,6 +70,9 @@ class KTablePostions : public Component, public SingleInstance<KTablePostions> {
  private:
   Routine EatInTurn(int myslot, QList<QPointer<KCardCtrl>> cards, int last, EatPae pae);
   Routine RefreshCounters();
+
+  // Online, the main channel speaks the table's message set while the table stands.
+  std::shared_ptr<void> speaking_;
 };
 
 inline KTablePostions& Layout() { return *KTablePostions::Instance(); }

@@ -60,6 +60,8 @@ class GameSlot : public Component {
   Q_INVOKABLE void GameReset();
   Q_INVOKABLE void Init();
   bool IsMainSlot(int index) const { return ready && index == mainSlot; }
+  // Whether the user holds a seat of the table, rather than an onlooker's place.
+  bool IsSeated() const { return preSlot < 0 && IsSeat(slot); }
   // The screen position of a server seat. A number that is no seat of the table comes back as it is.
   Q_INVOKABLE int GetRealSlot(int gameslot) const;
   // The server seat of a screen position; 0 while the user is not seated.
