@@ -73,7 +73,8 @@ const Place& Top() {
   if (!std::exchange(restack, false)) return top;
   const ScreenCover* highest = nullptr;
   for (const Cover& cover : covers) {
-    if (cover.item && cover.item->isVisible() && (!highest || DrawnOver(*cover.item, *highest))) highest = cover.item;
+    if (cover.item && cover.item->isVisible() && (!highest || DrawnOver(*cover.item, *highest)))
+      highest = cover.item;
   }
   top = {highest != nullptr, highest ? highest->Box() : nullptr};
   return top;
@@ -90,7 +91,8 @@ bool Reached(const Noted<T>& noted) {
 }
 
 bool Has(const QList<Noted<Qt::Key>>& keys, Qt::Key key) {
-  return std::ranges::any_of(keys, [key](const Noted<Qt::Key>& noted) { return noted.value == key && Reached(noted); });
+  return std::ranges::any_of(
+      keys, [key](const Noted<Qt::Key>& noted) { return noted.value == key && Reached(noted); });
 }
 
 bool Has(const QList<Noted<Qt::MouseButtons>>& changes, Qt::MouseButton button) {

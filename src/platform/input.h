@@ -9,9 +9,10 @@ class ScreenCover;
 
 // Keys and pointer as they stand in the current frame, for update steps to poll.
 //
-// While a ScreenCover is shown, the keys, the wheel and the buttons go only to the box of the topmost one: the
-// keyboard moves into it and a key for an item behind it is held back, and a poll answers only a component
-// on it, the one whose step is running. Nor does what arrived while another box was on top reach past that one.
+// While a ScreenCover is shown, the keys, the wheel and the buttons go only to the box of the topmost one:
+// the keyboard moves into it and a key for an item behind it is held back, and a poll answers only a
+// component on it, the one whose step is running. Nor does what arrived while another box was on top reach
+// past that one.
 namespace Input {
 
 // Qt::Key_Return also stands for the number pad's Enter.

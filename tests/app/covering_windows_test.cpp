@@ -65,58 +65,60 @@ class CoveringWindows : public Matgo::TableTest, public testing::WithParamInterf
 
 std::vector<CoveringWindow> CoveringWindows::EveryKind() {
   return {
-    {"Settings", [](CoveringWindows& test) { test.EnterLobby("operator"); },
-     [](CoveringWindows& test) {
-       test.driver->Click("LobbyMain/Header/Setup");
-       test.Settle();
-     },
-     "WindowSetup/Panel", "WindowSetup/Panel/Cancel"},
-    {"LobbyDialog", [](CoveringWindows& test) { test.EnterLobby("operator"); },
-     [](CoveringWindows& test) {
-       test.driver->Click("LobbyMain/Dock/PointChange");
-       test.Settle();
-     },
-     "PointChange/Panel", "PointChange/Panel/Window/ButtonExit"},
-    {"BuyIn", [](CoveringWindows& test) { test.EnterLobby("operator"); },
-     [](CoveringWindows& test) { test.OpenBuyin(201); }, "WindowBuyin/Panel", "WindowBuyin/Panel/Cancel"},
-    {"TopUp", [](CoveringWindows& test) { test.AtTheTable(); },
-     [](CoveringWindows& test) {
-       test.driver->Click("MainMenu/ButtonMenu");
-       test.driver->Click("MainMenu/SubMenus/Right/ButtonAddMoney");
-       test.Settle();
-     },
-     "AddChips/Panel", "AddChips/Panel/Window/ButtonExit"},
-    {"KoreanInput",
-     [](CoveringWindows& test) {
-       test.Launch({"--set", "platform=browser"});
-       test.Settle();
-       test.TakeAlert();
-     },
-     [](CoveringWindows& test) {
-       GLInputDlg& dialog = *GLInputDlg::Instance();
-       dialog.inputField = test.Build("TextField {}");
-       dialog.WindowOpen(ContentType::Standard, LineType::SingleLine, /*enterSubmit=*/false, /*startKor=*/false);
-       test.Settle();
-     },
-     "GLInputDlg/Panel", "GLInputDlg/Panel/SinglePC/Close"},
-    {"MatgoQuestion", [](CoveringWindows& test) { test.OpenScripted(); },
-     [](CoveringWindows& test) {
-       test.driver->Receive(WRITE_PT_MATGO_SELECT_MSG(0, Matgo::Question::SelectGukjin, ""));
-       test.Settle();
-     },
-     "KMessageBox/SelectGukjin/Panel", "KMessageBox/SelectGukjin/Panel/Button2"},
-    {"Alert", [](CoveringWindows& test) { test.EnterLobby("operator"); }, [](CoveringWindows&) { Alert("알림"); },
-     "GAlertBox/Panel", "GAlertBox/Panel/Close"},
-    {"Question", [](CoveringWindows& test) { test.EnterLobby("operator"); },
-     [](CoveringWindows&) { Confirm("질문", GAlertBox::Instance(), [] {}); }, "GAlertBox/Panel",
-     "GAlertBox/Panel/Cancel"},
+      {"Settings", [](CoveringWindows& test) { test.EnterLobby("operator"); },
+       [](CoveringWindows& test) {
+         test.driver->Click("LobbyMain/Header/Setup");
+         test.Settle();
+       },
+       "WindowSetup/Panel", "WindowSetup/Panel/Cancel"},
+      {"LobbyDialog", [](CoveringWindows& test) { test.EnterLobby("operator"); },
+       [](CoveringWindows& test) {
+         test.driver->Click("LobbyMain/Dock/PointChange");
+         test.Settle();
+       },
+       "PointChange/Panel", "PointChange/Panel/Window/ButtonExit"},
+      {"BuyIn", [](CoveringWindows& test) { test.EnterLobby("operator"); },
+       [](CoveringWindows& test) { test.OpenBuyin(201); }, "WindowBuyin/Panel", "WindowBuyin/Panel/Cancel"},
+      {"TopUp", [](CoveringWindows& test) { test.AtTheTable(); },
+       [](CoveringWindows& test) {
+         test.driver->Click("MainMenu/ButtonMenu");
+         test.driver->Click("MainMenu/SubMenus/Right/ButtonAddMoney");
+         test.Settle();
+       },
+       "AddChips/Panel", "AddChips/Panel/Window/ButtonExit"},
+      {"KoreanInput",
+       [](CoveringWindows& test) {
+         test.Launch({"--set", "platform=browser"});
+         test.Settle();
+         test.TakeAlert();
+       },
+       [](CoveringWindows& test) {
+         GLInputDlg& dialog = *GLInputDlg::Instance();
+         dialog.inputField = test.Build("TextField {}");
+         dialog.WindowOpen(ContentType::Standard, LineType::SingleLine, /*enterSubmit=*/false,
+                           /*startKor=*/false);
+         test.Settle();
+       },
+       "GLInputDlg/Panel", "GLInputDlg/Panel/SinglePC/Close"},
+      {"MatgoQuestion", [](CoveringWindows& test) { test.OpenScripted(); },
+       [](CoveringWindows& test) {
+         test.driver->Receive(WRITE_PT_MATGO_SELECT_MSG(0, Matgo::Question::SelectGukjin, ""));
+         test.Settle();
+       },
+       "KMessageBox/SelectGukjin/Panel", "KMessageBox/SelectGukjin/Panel/Button2"},
+      {"Alert", [](CoveringWindows& test) { test.EnterLobby("operator"); },
+       [](CoveringWindows&) { Alert("알림"); }, "GAlertBox/Panel", "GAlertBox/Panel/Close"},
+      {"Question", [](CoveringWindows& test) { test.EnterLobby("operator"); },
+       [](CoveringWindows&) { Confirm("질문", GAlertBox::Instance(), [] {}); }, "GAlertBox/Panel",
+       "GAlertBox/Panel/Cancel"},
   };
 }
 
 TEST_P(CoveringWindows, TakeTheKeysAndTheWheelFromWhatLiesBehindUntilTheyClose) {
   const CoveringWindow& window = GetParam();
   window.reach(*this);
-  const SceneObject field = Build(R"(TextField { objectName: "Behind_"; z: -1; anchors { right: parent.right; bottom: parent.bottom } width: 200; height: 60 })");
+  const SceneObject field = Build(
+      R"(TextField { objectName: "Behind_"; z: -1; anchors { right: parent.right; bottom: parent.bottom } width: 200; height: 60 })");
   auto* const behind = new Behind;
   behind->AttachTo(field);
   field.Focus();

@@ -70,8 +70,9 @@ TEST_F(Removal, AnOperatorRemovesAPlayerByName) {
 
   // The open one keeps the other's key from the lobby behind it. Another of the lobby's dialogs takes its
   // place, and the keys open them again afterwards.
-  for (const auto& [key, dialog, other] : {std::tuple("F2", "LobbyOutUserDlg", "F10"),
-                                           std::tuple("F10", "ForceOutUserDlg", "F2"), std::tuple("F2", "LobbyOutUserDlg", "F10")}) {
+  for (const auto& [key, dialog, other] :
+       {std::tuple("F2", "LobbyOutUserDlg", "F10"), std::tuple("F10", "ForceOutUserDlg", "F2"),
+        std::tuple("F2", "LobbyOutUserDlg", "F10")}) {
     SCOPED_TRACE(dialog);
     PressKey(key);
     PressKey(other);
