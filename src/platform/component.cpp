@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 
+#include "platform/input.h"
 #include "platform/settings.h"
 
 namespace {
@@ -98,6 +99,7 @@ void Component::UpdateAll() {
 }
 
 void Component::Run(void (Component::*step)()) {
+  const Input::Reader reading(object_.Item());
   Log::Contain(metaObject()->className(), [&] { (this->*step)(); });
 }
 

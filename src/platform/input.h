@@ -5,8 +5,14 @@
 
 class QQuickItem;
 class QWindow;
+class ScreenCover;
 
 // Keys and pointer as they stand in the current frame, for update steps to poll.
+//
+// While a ScreenCover is shown, the keys, the wheel and the buttons go only to the box of the topmost one:
+// the keyboard moves into it and a key for an item behind it is held back, and a poll answers only a
+// component on it, the one whose step is running. Nor does what arrived while another box was on top reach
+// past that one.
 namespace Input {
 
 // Qt::Key_Return also stands for the number pad's Enter.
@@ -24,10 +30,21 @@ QPointF PointerPosition();
 // Notches since the last frame, positive away from the user.
 float Wheel();
 
-// While `barrier` is shown, no key reaches what lies behind it: it takes the keyboard and gives it back once
-// hidden, a key for an item that has the keyboard behind it is held back, and the polled keys and wheel stay
-// empty.
-void KeepKeysWithin(QQuickItem& barrier);
+// While this lives the polls answer for `reader`; outside it, and for null, they answer for what lies behind
+// every box.
+class Reader {
+ public:
+  explicit Reader(const QQuickItem* reader);
+  ~Reader();
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+ private:
+  const QQuickItem* previous_;
+};
+
+// For the cover, once made.
+void AddCover(ScreenCover& cover);
 
 // For the stage.
 void Watch(QWindow& window);

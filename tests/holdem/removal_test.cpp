@@ -68,11 +68,16 @@ TEST_F(Removal, AnOperatorRemovesAPlayerByName) {
   }
   EXPECT_EQ(TakeAlert(), "명령을 전송했습니다.");
 
-  // Another of the lobby's dialogs takes their place, and the keys open them again afterwards.
-  for (int round = 0; round < 2; ++round) {
-    PressKey("F2");
-    PressKey("F10");
-    EXPECT_TRUE(Visible("LobbyOutUserDlg/Panel") && Visible("ForceOutUserDlg/Panel"));
+  // The open one keeps the other's key from the lobby behind it. Another of the lobby's dialogs takes its
+  // place, and the keys open them again afterwards.
+  for (const auto& [key, dialog, other] :
+       {std::tuple("F2", "LobbyOutUserDlg", "F10"), std::tuple("F10", "ForceOutUserDlg", "F2"),
+        std::tuple("F2", "LobbyOutUserDlg", "F10")}) {
+    SCOPED_TRACE(dialog);
+    PressKey(key);
+    PressKey(other);
+    EXPECT_TRUE(Visible(QString(dialog) + "/Panel"));
+    EXPECT_NE(Visible("LobbyOutUserDlg/Panel"), Visible("ForceOutUserDlg/Panel"));
     driver->Call("LobbyMain.PressSetupDlg");
     Step(0.3);
     EXPECT_FALSE(Visible("LobbyOutUserDlg/Panel") || Visible("ForceOutUserDlg/Panel"));

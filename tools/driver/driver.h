@@ -68,6 +68,7 @@ class Driver {
   void Click(const SceneObject& target, QPointF fraction = {0.5, 0.5});
   // Presses at one fraction of the target's size, y down, and lets go at another.
   void Drag(const SceneObject& target, QPointF from, QPointF to);
+  // Turns the wheel over the target, positive away from the user; `{"scroll": REF, "notches": 3}`.
   void Scroll(const SceneObject& target, int notches);
   void Type(const QString& ref, const QString& text);
   // A key by its name: "F2", "Return", "Shift+A".

@@ -74,6 +74,8 @@ QJsonObject Driver::Answer(const QJsonObject& command) {
     Type(TextOf(command, "type"), TextOf(command, "text"));
   } else if (command.contains("key")) {
     Key(TextOf(command, "key"));
+  } else if (command.contains("scroll")) {
+    Scroll(Resolve(TextOf(command, "scroll")), command["notches"].toInt(1));
   } else if (command.contains("receive")) {
     Receive(TextOf(command, "receive"));
   } else if (command.contains("shot")) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Platform
 import Cardroom.Shell
 
 // A small window that opens beside its button. A click anywhere else dismisses it.
@@ -14,7 +15,7 @@ Item {
     visible: false
 
     children: [
-        MouseArea { anchors.fill: parent; onPressed: popup.dismissed() },
+        ScreenCover { anchors.fill: parent; onPressed: popup.dismissed() },
         Surface {
             id: window
             width: body.width + 2 * Theme.gap

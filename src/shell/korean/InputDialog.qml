@@ -3,6 +3,8 @@ import QtQuick
 import Cardroom.Shell
 
 Item {
+    id: holder
+
     anchors.fill: parent
 
     GLInputDlg {
@@ -17,7 +19,7 @@ Item {
         anchors.fill: parent
         visible: false
 
-        Scrim {}
+        Scrim { box: holder }
         InputPanel { id: singlePc; objectName: "SinglePC"; dialog: inputDialog }
         InputPanel { id: singleMobile; objectName: "SingleMobile"; dialog: inputDialog; keyboardHeight: keyboardRoot.height }
         InputPanel { id: multiPc; objectName: "MultiPc"; dialog: inputDialog; multiLine: true }

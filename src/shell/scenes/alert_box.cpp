@@ -1,7 +1,6 @@
 #include "shell/scenes/alert_box.h"
 
 #include "platform/audio.h"
-#include "platform/input.h"
 #include "shell/language/multi_language.h"
 
 namespace {
@@ -25,8 +24,6 @@ void ContinueWith(Component* owner, GAlertBox::CallFunc then) {
 
 void GAlertBox::SetUp() {
   if (!Instance()) RegisterInstance();
-  // An alert or question is answered before anything behind it.
-  Input::KeepKeysWithin(*Panel().Item());
 }
 
 void GAlertBox::WindowAlertOpen(const QString& str) { Open(str, false); }

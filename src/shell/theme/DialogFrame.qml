@@ -26,7 +26,7 @@ Item {
         visible: false
 
         PanelTween { target: Qt.point(0, -80); timeScale: 6; fades: true }
-        Scrim {}
+        Scrim { box: frame }
 
         Item {
             anchors.centerIn: parent

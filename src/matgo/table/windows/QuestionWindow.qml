@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Matgo
+import Cardroom.Platform
 import Cardroom.Shell
 
 // A question with two answers. What is declared inside stands between the title and the buttons.
@@ -24,19 +25,23 @@ Item {
 
     anchors.fill: parent
 
-    children: TableWindow {
-        id: plate
+    // Answered before anything behind it.
+    children: [
+        ScreenCover { anchors.fill: parent; visible: plate.visible },
+        TableWindow {
+            id: plate
 
-        Item { id: body; y: 88; width: plate.width; height: buttons.visible ? 196 : 310 }
-        Row {
-            id: buttons
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 296
-            spacing: 30
-            visible: firstButton.text !== ""
+            Item { id: body; y: 88; width: plate.width; height: buttons.visible ? 196 : 310 }
+            Row {
+                id: buttons
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 296
+                spacing: 30
+                visible: firstButton.text !== ""
 
-            AnswerButton { id: firstButton; objectName: "Button1"; color: Theme.gold; onClicked: question.answered(0) }
-            AnswerButton { id: secondButton; objectName: "Button2"; onClicked: question.answered(1) }
+                AnswerButton { id: firstButton; objectName: "Button1"; color: Theme.gold; onClicked: question.answered(0) }
+                AnswerButton { id: secondButton; objectName: "Button2"; onClicked: question.answered(1) }
+            }
         }
-    }
+    ]
 }
