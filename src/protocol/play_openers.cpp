@@ -7,7 +7,8 @@ namespace {
 
 // Each takes the user into a room, a seat or a game. Asking for a match or checking a room first takes
 // nothing, and a table's join-done completes a join that has been let through. A tournament is entered by its
-// registration page, which takes the fee, so the PT_HM_TOUR_REQ_APPLY that reports it must follow.
+// registration page, which takes the fee and which the page call holds back (shell/web/page.cpp), so the
+// PT_HM_TOUR_REQ_APPLY that reports it must follow.
 constexpr PlayOpener kCatalogueOpeners[] = {
     {PT_REQ_ROOM_CREATE, Opening::Always},          {PT_REQ_ROOM_JOIN, Opening::Always},
     {PT_HM_REQ_SIT_RESERVE, Opening::FromOnlooker}, {PT_SAG_JOIN_ROOM, Opening::Always},

@@ -7,9 +7,12 @@
 #include "protocol/messages.h"
 #include "protocol/packet_writer.h"
 #include "protocol/sit_and_go.h"
+#include "server/server.h"
+#include "shell/state/game_setting.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
+#include "shell/web/page.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -32,17 +35,23 @@ struct Kind {
 
 void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.name; }
 
+// The shortest window, opened longer ago than it lasts.
+void RunOutTheWindow() {
+  ProjectInfo::Instance()->isPublic = true;
+  MyInfo& me = *MyInfo::Instance();
+  me.selfCare.day = 0;
+  Prefs::SetString("SelfCare_ftime_" + me.userID,
+                   Clock::LocalTime().addSecs(-kHoursAgo * 3600).toString("yyyy-MM-dd HH:mm:ss"));
+}
+
 class PlayWindow : public SceneTest, public testing::WithParamInterface<Kind> {
  protected:
-  // The shortest window, opened longer ago than it lasts, and the user at `where` on the main channel.
+  // The window run out, and the user at `where` on the main channel.
   void SetUp() override {
     Launch();
     Receive(WRITE_PT_JACKPOT(0, 0));
-    ProjectInfo::Instance()->isPublic = true;
+    RunOutTheWindow();
     MyInfo& me = *MyInfo::Instance();
-    me.selfCare.day = 0;
-    Prefs::SetString("SelfCare_ftime_" + me.userID,
-                     Clock::LocalTime().addSecs(-kHoursAgo * 3600).toString("yyyy-MM-dd HH:mm:ss"));
 
     GameSlot& table = MainSlot();
     const Where where = GetParam().where;
@@ -103,6 +112,57 @@ INSTANTIATE_TEST_SUITE_P(
                          WRITE_PT_ROOM_JOIN_DONE(static_cast<short>(HoldemType::Matgo), kOwnSeat)},
                     Kind{"MatgoRematch", Where::MatgoTable,
                          Matgo::WRITE_PT_MATGO_GAME_FINISH(kOwnSeat, Matgo::Finish::PlayOn)}),
+    testing::PrintToStringParamName());
+
+// A page call that begins play fails without leaving, and its caller shows the failure as it shows any.
+struct PageKind {
+  const char* name;
+  std::function<Page()> page;
+  bool beginsPlay;
+};
+
+void PrintTo(const PageKind& kind, std::ostream* out) { *out << kind.name; }
+
+class PlayPages : public SceneTest, public testing::WithParamInterface<PageKind> {
+ protected:
+  void SetUp() override {
+    SignIn();
+    RunOutTheWindow();
+  }
+
+  static Routine Call(Page page, std::optional<HttpReply>* reply) { *reply = co_await page.Get(); }
+
+  HttpReply Reply() {
+    std::optional<HttpReply> reply;
+    GameSetting::Instance()->StartRoutine(Call(GetParam().page(), &reply));
+    EXPECT_TRUE(StepUntil([&] { return reply.has_value(); }));
+    return reply.value_or(HttpReply());
+  }
+};
+
+TEST_P(PlayPages, AreHeldBackOnceTheWindowHasRunOut) {
+  Server().page_requests.clear();
+  const HttpReply reply = Reply();
+  if (GetParam().beginsPlay) {
+    EXPECT_EQ(reply.error, kDayIsOver);
+    EXPECT_FALSE(reply.mayHaveArrived);
+    EXPECT_THAT(Server().page_requests, IsEmpty());
+  } else {
+    EXPECT_EQ(reply.error, "");
+    EXPECT_EQ(Server().page_requests.size(), 1);
+  }
+}
+
+Page Casino(const QString& action) { return Page::Casino("Tolm/TolmSend.aspx").With("action", action); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PlayPages,
+    testing::Values(
+        PageKind{"TournamentRegistration",
+                 [] { return Page("TournaRegister.aspx").With("seq", 1).With("user_id", "demo"); }, true},
+        PageKind{"CasinoGame", [] { return Casino("starturl").With("gamecode", "101"); }, true},
+        PageKind{"CasinoAccount", [] { return Casino("checkuser").With("userid", "demo"); }, false},
+        PageKind{"Version", [] { return Page("Version.aspx"); }, false}),
     testing::PrintToStringParamName());
 
 }  // namespace

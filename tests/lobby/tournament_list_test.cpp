@@ -183,7 +183,7 @@ TEST_F(TournamentList, ARefusedOrFailedRegistrationMayBeTriedAgain) {
   OpenCard();
   const std::pair<server::PageReply, QString> cases[] = {{"0", "이미 신청했거나 마감된 경기입니다."},
                                                          {"-11", "신청시간이 아닙니다."},
-                                                         {server::PageReply::Error(500), ""},
+                                                         {server::PageReply::Error(500), "HTTP error 500"},
                                                          {"10,5", ""},
                                                          {"-2", "최대인원을 초과했습니다."}};
   for (const auto& [reply, alert] : cases) {

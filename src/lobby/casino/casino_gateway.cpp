@@ -7,7 +7,6 @@
 #include "protocol/messages.h"
 #include "shell/scenes/alert_box.h"
 #include "shell/state/my_info.h"
-#include "shell/state/self_care.h"
 #include "shell/web/page.h"
 
 namespace {
@@ -53,7 +52,7 @@ Routine CasinoGateway::IJoinGame(QString gamename) const {
                                       {"MicroGaming", {54, "SMG_titaniumLiveGames_MP_Baccarat"}},
                                       {"Asia", {29, "0"}},
                                       {"Taishan", {51, "taishan"}}};
-  if (!games.contains(gamename) || !LimitsAdmitPlay()) co_return;
+  if (!games.contains(gamename)) co_return;
 
   const MyInfo& me = *MyInfo::Instance();
   Page start = Gateway("starturl");

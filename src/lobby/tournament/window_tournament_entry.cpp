@@ -54,9 +54,9 @@ void WindowTournament::PressTournaApply(const SceneObject& card) {
   Confirm(question, this, [this] { OnApply(); });
 }
 
-// The question may have stood open while the day's hours ran out.
+// The question may have stood open while the day's hours ran out: then the registration page is held back.
 void WindowTournament::OnApply() {
-  if (press || !Selected() || !LimitsAdmitPlay()) return;
+  if (press || !Selected()) return;
   StartRoutine(TournaRegister(*Selected()));
 }
 
@@ -65,6 +65,7 @@ Routine WindowTournament::TournaRegister(TournaInfo info) {
   const auto busy = press.Hold();
   const MyInfo& me = *MyInfo::Instance();
   const HttpReply page = co_await RequestRegistration(info.seq, me.userID, me.userNick);
+  if (!page.Ok()) co_return Alert(page.error);
   const RegistrationReply reply(page.text);
   reply.AlertRefusal();
   if (reply.Accepted()) CompleteRegistration(info, reply.money);

@@ -49,12 +49,17 @@ bool SelfCare::PermitsCharge(qint64 amount) const {
   return !Applies() || ChargeLedger::Figure() + amount <= kChargePerMonth.at(month);
 }
 
-bool LimitsAdmitPlay() {
+bool PlayWindowOpen() {
   if (!SelfCare::Applies()) return true;
   SelfCare& limits = MyInfo::Instance()->selfCare;
   limits.SetUseDayService();
-  if (!limits.useService) Alert("하루 서비스 이용 시간을 초과했습니다.");
   return limits.useService;
+}
+
+bool LimitsAdmitPlay() {
+  if (PlayWindowOpen()) return true;
+  Alert(kDayIsOver);
+  return false;
 }
 
 bool LimitsAdmitCharge(qint64 amount) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 #include <array>
 
 // The limits that a user of the public edition sets on their own play. They are stored under the user id of
@@ -31,4 +31,7 @@ class SelfCare {
 // moment it is adopted; when the answer is no, an alert says why. A purchase is checked before the store
 // starts it and a bank charge before it is sent.
 bool LimitsAdmitPlay();
+// The same decision without the alert, for a caller that reports `kDayIsOver` itself.
+bool PlayWindowOpen();
+inline const QString kDayIsOver = "하루 서비스 이용 시간을 초과했습니다.";
 bool LimitsAdmitCharge(qint64 amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "platform/http.h"
 #include "shell/web/parse.h"
@@ -10,7 +11,8 @@
 //   const HttpReply reply = co_await Page("GiftToLog.aspx").With("userid", id).With("page", 2).Get();
 //   for (const QStringList& fields : ParseList(reply.text, "#", "^")) ...
 //
-// The text of a failed call is empty.
+// The text of a failed call is empty. A call that begins play fails without leaving once the day's play
+// window has run out.
 class Page {
  public:
   explicit Page(const QString& name);
@@ -26,6 +28,9 @@ class Page {
   const QString& Address() const { return address_; }
 
  private:
+  std::optional<HttpReply> HeldBack() const;
+  static Task<HttpReply> Call(std::optional<HttpReply> held, QString url, std::optional<QByteArray> form);
+
   QString address_;
   QStringList pairs_;
 };
