@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "link/intro.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -50,13 +51,20 @@ void Application::PrepareProcess() {
   qputenv("QSG_RENDER_LOOP", "basic");
 }
 
+QList<Option> Application::Options() { return Settings::Options(); }
+
+QString Application::Usage(const QString& program, const QList<Option>& more) {
+  return CommandLine::Usage(program, Options() + more, Intro::ArgumentsUse());
+}
+
 QList<QUrl> Application::FilesToLoadEarly() { return {kServices, kFirstScene}; }
 
-Application::Application(const QStringList& arguments, const QString& home) {
+Application::Application(const CommandLine& options, const QString& home) {
   Prefs::Open(home);
   Screen::SetResolution(kFirstWindowSize, false);
   ImportEveryLayer(stage.Engine());
-  Device::SetArguments(Settings::Load(arguments));
+  Settings::Load(options);
+  Device::SetArguments(QStringList{QCoreApplication::applicationFilePath()} + options.Positional());
 
   if (!stage.Load(kServices, stage.Kept())) qFatal("The services did not load");
   RequireScene("SceneMgr.startScene", SceneMgr::Instance()->startScene);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStringList>
-
+#include "platform/command_line.h"
 #include "platform/fonts.h"
 #include "platform/stage.h"
 
@@ -11,9 +10,13 @@ class Application {
  public:
   // Before the QGuiApplication is made.
   static void PrepareProcess();
+  // The options that the client knows.
+  static QList<Option> Options();
+  // What --help prints for `program`, whose own options, when it has more, are `more`.
+  static QString Usage(const QString& program, const QList<Option>& more = {});
 
-  // `arguments` begins with the program's path; `home` is the data folder. Throws SettingsError.
-  Application(const QStringList& arguments, const QString& home);
+  // `options` are read against Options() or more; `home` is the data folder. Throws SettingsError.
+  Application(const CommandLine& options, const QString& home);
 
   // Made before the stage, whose window takes the graphics some time to make.
   FontLookUp fonts{"Noto Sans", "NanumBarunGothic"};

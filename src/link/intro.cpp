@@ -61,6 +61,15 @@ Routine ReadRequestServer() {
 
 }  // namespace
 
+QString Intro::ArgumentsUse() {
+  return QString(
+             "On the desktop, the arguments sign in at once:\n"
+             "  ANY ID PASSWORD X Y           as ID, in a window of %1 x %2 at X,Y of the screen\n"
+             "  ANY^subwindow^ID^PASSWORD     as ID, in a secondary window\n")
+      .arg(kPlacedWindowSize.width())
+      .arg(kPlacedWindowSize.height());
+}
+
 void Intro::SetUp() {
   const QStringList arguments = Device::Arguments();
   if (!Device::IsDesktop() || arguments.size() < kArgumentCount) return;

@@ -11,6 +11,9 @@ class Intro : public WebSocketPacket {
   QML_ELEMENT
 
  public:
+  // The desktop's positional arguments, for the usage.
+  static QString ArgumentsUse();
+
   // Direct test mode: straight to the table, with no page call and no connection.
   FIELD(bool, directGoGame)
   // The edition; the scene shows the login window that belongs to it.

@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QRegularExpression>
 
+#include "platform/command_line.h"
 #include "platform/component.h"
 #include "platform/device.h"
 #include "platform/screen.h"
@@ -22,6 +23,9 @@ struct FieldValue {
 };
 
 std::vector<FieldValue> fieldValues;
+
+const QString kFileOption = "--settings";
+const QString kSetOption = "--set";
 
 // The value itself is left out of the message: it may be a secret.
 [[noreturn]] void RefuseValue(const QString& key) { throw SettingsError("Bad value for the setting " + key); }
@@ -98,27 +102,17 @@ void ReadFile(const QString& path) {
 
 }  // namespace
 
-QStringList Load(const QStringList& arguments) {
-  QStringList files;
-  QStringList overrides;
-  QStringList rest;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (argument != "--settings" && argument != "--set") {
-      rest.append(argument);
-    } else if (++i < arguments.size()) {
-      (argument == "--set" ? overrides : files).append(arguments[i]);
-    } else {
-      throw SettingsError(argument + " needs a value");
-    }
-  }
+QList<Option> Options() {
+  return {{kFileOption, "FILE", "read the settings of a JSON file; a later file wins"},
+          {kSetOption, "Class.field=value", "set one setting, after the files; also platform= and window="}};
+}
 
-  for (const QString& file : files) ReadFile(file);
-  for (const QString& assignment : overrides) {
+void Load(const CommandLine& options) {
+  for (const QString& file : options.Values(kFileOption)) ReadFile(file);
+  for (const QString& assignment : options.Values(kSetOption)) {
     if (!assignment.contains('=')) RefuseValue(assignment);
     Set(assignment.section('=', 0, 0), assignment.section('=', 1));
   }
-  return rest;
 }
 
 void ApplyTo(QObject& component) {

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <stdexcept>
 
+struct Option;
+class CommandLine;
+
 // Says what is wrong with a setting or an option, and names it.
 class SettingsError : public std::runtime_error {
  public:
@@ -14,9 +17,12 @@ class SettingsError : public std::runtime_error {
 // platform's own: "platform" (phone, desktop or browser) and "window" (a fixed size such as "2400x1080").
 namespace Settings {
 
-// Takes --settings FILE and --set KEY=VALUE from `arguments` and returns the rest. Every QML module must have
-// been imported, so that its classes are known. Throws SettingsError.
-QStringList Load(const QStringList& arguments);
+// --settings FILE and --set KEY=VALUE, which may each be given more than once.
+QList<Option> Options();
+
+// Reads the files of --settings and then the values of --set, each in turn. Every QML module must have been
+// imported, so that its classes are known. Throws SettingsError.
+void Load(const CommandLine& options);
 
 // Writes the settings of the component's class and base classes into it.
 void ApplyTo(QObject& component);

@@ -69,7 +69,8 @@ TEST_F(HandHistoryTest, TheViewShowsEachStreetAndHidesMuckedCards) {
   ShowHand(report.arg("die"));
   EXPECT_THAT(Hands(), ElementsAre("5 18", "x x", "x x x x"));
   EXPECT_THAT(HoleCardText(), ElementsAre("-,5,18,0,0"));
-  EXPECT_THROW(Settings::Load({"--set", "GameLogDlg.foldOpen=true"}), SettingsError);
+  EXPECT_THROW(Settings::Load(CommandLine({"--set", "GameLogDlg.foldOpen=true"}, Settings::Options())),
+               SettingsError);
 }
 
 TEST_F(HandHistoryTest, ABrokenReportShowsWhatCanBeRead) {

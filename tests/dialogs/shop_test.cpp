@@ -103,6 +103,42 @@ TEST_F(ShopTest, PurchaseIsCreditedCompletedAndListed) {
   ExpectNoSecretInLog();
 }
 
+// A tile's game money reads as the header's does in that edition; its price is in won in both.
+struct Edition {
+  std::string name;
+  bool isPublic;
+  QString header;
+  QList<std::pair<QString, QString>> amounts;
+};
+
+class ShopTiles : public ShopTest, public testing::WithParamInterface<Edition> {};
+
+TEST_P(ShopTiles, ShowGameMoneyAsEveryScreenDoes) {
+  OpenShop();
+  ProjectInfo::Instance()->isPublic = GetParam().isPublic;
+  EnterLobbyAgain();
+  Open("PressShop");
+  EXPECT_EQ(Text("LobbyMain.moneyText"), GetParam().header);
+  for (const auto& [product, amount] : GetParam().amounts)
+    EXPECT_EQ(Text("ShopDlg/Panel/" + product + "/Amount"), amount) << product.toStdString();
+  EXPECT_EQ(Text("ShopDlg/Panel/gold_6/Price"), "₩ 110,000");
+  EXPECT_EQ(Text("ShopDlg/Panel/ticket_2/Price"), "₩ 14,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editions, ShopTiles,
+    testing::Values(
+        Edition{
+            "Local",
+            false,
+            "5,000,000",
+            {{"gold_1", "100,000"}, {"gold_4", "3,900,000"}, {"ticket_2", "5"}, {"gold_6", "15,000,000"}}},
+        Edition{"Public",
+                true,
+                "500억",
+                {{"gold_1", "10억"}, {"gold_4", "390억"}, {"ticket_2", "5"}, {"gold_6", "1500억"}}}),
+    [](const auto& edition) { return edition.param.name; });
+
 TEST_F(ShopTest, CreditInDoubtIsHeldUntilTheUserAsksAgain) {
   OpenShop();
   const QList<BadReply> replies = QList<BadReply>{{"-1", kHeld}, {"oops", kHeld}} + TransportFailures(true);

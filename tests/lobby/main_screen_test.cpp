@@ -483,6 +483,23 @@ TEST_P(OnAPhone, EachGameTileShowsItsArtApartFromItsName) {
   }
 }
 
+// An ante follows the blinds on their line, as a reader takes them in: "1,000/2,000-200".
+TEST_P(OnAPhone, EveryRoomCardShowsItsBlindsAndAnteOnOneLine) {
+  if (!Visible("WindowHoldem/Panel")) Click("LobbyMain/Selector/Holdem");
+  Step(0.5);
+  int antes = 0;
+  for (const SceneObject& card : At("WindowHoldem.root").Children()) {
+    if (!card.IsActiveInHierarchy()) continue;
+    const SceneObject blinds = card["Blind"];
+    const std::string text = blinds.Text().toStdString();
+    EXPECT_EQ(blinds.Get<int>("lineCount"), 1) << text;
+    EXPECT_FALSE(blinds.Get<bool>("truncated")) << text;
+    EXPECT_LE(blinds.Get<qreal>("contentWidth"), blinds.Size().width()) << text;
+    antes += blinds.Text().contains('-') ? 1 : 0;
+  }
+  EXPECT_GT(antes, 0);
+}
+
 TEST_P(OnAPhone, EveryTabOfARowFitsItsTitleAtTheSizeTheyShare) {
   Click("LobbyMain/Dock/HallOfFame");
   Step(0.5);

@@ -6,6 +6,7 @@
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
+#include "shell/state/project_info.h"
 #include "support/lobby_test.h"
 
 using testing::ElementsAre;
@@ -93,6 +94,7 @@ struct RowLook {
   const char* name;
   QStringList options;
   QStringList texts;
+  bool isPublic = false;
 };
 
 void PrintTo(const RowLook& look, std::ostream* out) { *out << look.name; }
@@ -100,9 +102,10 @@ std::string LookName(const testing::TestParamInfo<RowLook>& info) { return info.
 
 class RowLooks : public RoomEntry, public testing::WithParamInterface<RowLook> {};
 
-// The row's title, seats, blinds and speed.
-TEST_P(RowLooks, ARowSpeaksTheLanguageAndMakesRoomForTheAnte) {
+// The row's title, seats, blinds and speed. The ante is game money too, on the line of the blinds.
+TEST_P(RowLooks, ARowSpeaksTheLanguageAndTheEditionsMoney) {
   EnterLobby("demo", GetParam().options);
+  ProjectInfo::Instance()->isPublic = GetParam().isPublic;
   ReceiveList({"1,6,100,1000,200000,50,,2,3,1,2,0,오마하 1,#0F08,0"});
   const QStringList shown = {Text("WindowHoldem.root/0/Title"), Text("WindowHoldem.root/0/Slot"),
                              Text("WindowHoldem.root/0/Blind"), Text("WindowHoldem.root/0/Speed")};
@@ -110,13 +113,15 @@ TEST_P(RowLooks, ARowSpeaksTheLanguageAndMakesRoomForTheAnte) {
   EXPECT_EQ(At("WindowHoldem.root/0/Title").Color(), QColor(0, 0xFF, 0, 0x88));
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, RowLooks,
-                         testing::Values(RowLook{"Korean", {}, {"오마하 1", "6인 ", "100/200-50", "느림"}},
-                                         RowLook{"MongolianUpright",
-                                                 {"--set", "GameSetting.defaultLanguage=mon", "--set",
-                                                  "GameSetting.orientation=Potrait"},
-                                                 {"OMAHA 1", "6хүн ", "100/200\n-50", "удаан"}}),
-                         LookName);
+INSTANTIATE_TEST_SUITE_P(
+    Builds, RowLooks,
+    testing::Values(RowLook{"Korean", {}, {"오마하 1", "6인 ", "100/200-50", "느림"}},
+                    RowLook{"MongolianUpright",
+                            {"--set", "GameSetting.defaultLanguage=mon", "--set",
+                             "GameSetting.orientation=Potrait"},
+                            {"OMAHA 1", "6хүн ", "100/200-50", "удаан"}},
+                    RowLook{"Public", {}, {"오마하 1", "6인 ", "100만/200만-50만", "느림"}, true}),
+    LookName);
 
 class RoomSpeeds : public RowLooks {};
 

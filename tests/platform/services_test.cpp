@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 
 #include "platform/audio.h"
+#include "platform/command_line.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/prefs.h"
@@ -25,7 +26,7 @@ TEST_F(ServicesTest, SettingsReachComponentsAndBadOnesAreNamed) {
   for (const QString bad :
        {"Nobody.title=x", "GameSetting.nothing=1", "GameSetting.connection=1", "GameSetting.useAPI=yes",
         "GameSetting.tableColor=1.5", "GAlertBox.contText=x", "platform=toaster", "window=0x0"}) {
-    const auto load = [&] { Settings::Load({"--set", bad}); };
+    const auto load = [&] { Settings::Load(CommandLine({"--set", bad}, Settings::Options())); };
     EXPECT_THAT(load, testing::ThrowsMessage<SettingsError>(HasSubstr(bad.section('=', 0, 0).toStdString())));
   }
 }

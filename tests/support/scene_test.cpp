@@ -34,8 +34,6 @@ void AppendDrawn(QQuickItem& item, QList<QQuickItem*>& drawn) {
   for (auto child = front; child != children.end(); ++child) AppendDrawn(**child, drawn);
 }
 
-QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
-
 QString PasswordOf(const QString& id) {
   QFile settings(ProgramFolder() + "/config/server.json");
   settings.open(QFile::ReadOnly);
@@ -47,6 +45,8 @@ QString PasswordOf(const QString& id) {
 }
 
 }  // namespace
+
+QString ProgramFolder() { return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).path(); }
 
 const PhoneScreen kPhoneScreens[4] = {{"Tall", "1080x2400", "Potrait"},
                                       {"UprightTablet", "1536x2048", "Potrait"},

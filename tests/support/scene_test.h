@@ -6,6 +6,9 @@
 #include "platform/component.h"
 #include "protocol/packet.h"
 
+// The folder of the test programs, beside the client's.
+QString ProgramFolder();
+
 // A phone's screen, from 4:3 to 20:9 either way up, with the longer Mongolian texts.
 struct PhoneScreen {
   std::string name;

@@ -59,18 +59,23 @@ void Expose(QQuickWindow& window) {
   static_cast<QObject&>(window).event(&exposure);
 }
 
-std::optional<QString> TakeOption(QStringList& options, const QString& name) {
-  const qsizetype at = options.indexOf(name);
-  if (at < 0) return std::nullopt;
-  if (at + 1 == options.size()) throw SettingsError(name + " needs a value");
-  options.removeAt(at);
-  return options.takeAt(at);
+const QString kSeed = "--seed";
+const QString kHome = "--home";
+const QString kLocal = "--local";
+const QString kLockstep = "--lockstep";
+
+// Those beside the client's.
+QList<Option> OwnOptions() {
+  return {{kSeed, "N", "deal with this seed (1 by default)"},
+          {kHome, "DIR", "keep the preferences in DIR rather than in a fresh folder"},
+          {kLocal, {}, "run the local server inside, on the same clock"},
+          {kLockstep, {}, "keep in step with the server of another process's driver"}};
 }
 
-unsigned TakeSeed(QStringList& options) {
+unsigned ReadSeed(const CommandLine& options) {
   bool ok = false;
-  const unsigned seed = TakeOption(options, "--seed").value_or("1").toUInt(&ok);
-  if (!ok) throw SettingsError("--seed needs a whole number");
+  const unsigned seed = options.Value(kSeed).value_or("1").toUInt(&ok);
+  if (!ok) throw SettingsError(kSeed + " needs a whole number");
   return seed;
 }
 
@@ -86,22 +91,30 @@ std::unique_ptr<QGuiApplication> StartQt() {
 
 }  // namespace
 
-Driver::Driver(QStringList options) : qt_(StartQt()), animations_(std::make_unique<SteppedAnimations>()) {
-  const unsigned seed = TakeSeed(options);
+QList<Option> Driver::Options() { return Application::Options() + OwnOptions(); }
+
+QString Driver::Usage() {
+  return Application::Usage("cardroom-driver", OwnOptions()) +
+         "\nReads one JSON command a line and answers each with one JSON line.\n";
+}
+
+Driver::Driver(const QStringList& arguments)
+    : qt_(StartQt()), animations_(std::make_unique<SteppedAnimations>()) {
+  CommandLine options(arguments, Options());
+  const unsigned seed = ReadSeed(options);
   Random::Seed(seed);
-  const QString home = TakeOption(options, "--home").value_or(freshHome_.path());
+  const QString home = options.Value(kHome).value_or(freshHome_.path());
   Clock::SetLocalTime(QDateTime::currentDateTime());
   animations_->install();
   Screen::ReplaceDisplaySize(kDisplaySize);
   Audio::ReplaceOutput([this](const AudioClip& clip) { playedClips.append(clip); });
   Device::ReplaceBrowser([this](const QString& url) { openedUrls.append(url); });
 
-  lockstep_ = options.removeAll("--lockstep") > 0;
-  if (options.removeAll("--local") > 0) {
+  lockstep_ = options.Has(kLockstep);
+  if (options.Has(kLocal)) {
     local_ = std::make_unique<LocalServer>(seed);
-    options = LocalServer::ClientOptions(local_->server) + options;
+    options = CommandLine(LocalServer::ClientOptions(local_->server) + arguments, Options());
   }
-  options.prepend(QGuiApplication::applicationFilePath());
   client_ = std::make_unique<Application>(options, home);
   QQuickWindow& window = client_->stage.Window();
   SetDrawing(false);

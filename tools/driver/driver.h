@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/command_line.h"
 #include "platform/scene_object.h"
 
 class Application;
@@ -40,10 +41,14 @@ class Driver {
     QString text;
   };
 
-  // Takes the client's options and --seed N, --home DIR, --local and --lockstep. With --lockstep the server
+  // The client's options and --seed N, --home DIR, --local and --lockstep.
+  static QList<Option> Options();
+  static QString Usage();
+
+  // Takes Options() and the client's positional arguments. With --lockstep the server
   // is another process's, on that one's manual clock: each command ends, and each frame begins, only once
   // this client and the server have read all that the other sent. Throws SettingsError.
-  explicit Driver(QStringList options);
+  explicit Driver(const QStringList& arguments);
   ~Driver();
 
   // Carries out one command of the line protocol and gives its answer.

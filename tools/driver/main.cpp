@@ -8,7 +8,12 @@
 // Reads one JSON command a line and answers one JSON line.
 int main(int argc, char** argv) {
   try {
-    Driver driver(QStringList(argv + 1, argv + argc));
+    const QStringList arguments(argv + 1, argv + argc);
+    if (CommandLine(arguments, Driver::Options()).HelpWanted()) {
+      std::cout << Driver::Usage().toStdString();
+      return EXIT_SUCCESS;
+    }
+    Driver driver(arguments);
     for (std::string line; std::getline(std::cin, line);) {
       const QByteArray text = QByteArray::fromStdString(line).trimmed();
       if (text.isEmpty()) continue;

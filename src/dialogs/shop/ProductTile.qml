@@ -9,7 +9,6 @@ Clickable {
 
     required property var offer
     readonly property bool isTicket: offer.id.startsWith("ticket")
-    readonly property var numbers: Qt.locale("en_US")
 
     objectName: offer.id
     implicitWidth: 300
@@ -36,7 +35,7 @@ Clickable {
         anchors.bottomMargin: 6
         spacing: 10
 
-        Label { id: figure; text: tile.offer.amount.toLocaleString(tile.numbers, "f", 0); color: Theme.gold; font.pixelSize: Theme.largeText; font.bold: true }
+        Label { id: figure; objectName: "Amount"; text: tile.isTicket ? String(tile.offer.amount) : Amounts.money(tile.offer.amount); color: Theme.gold; font.pixelSize: Theme.largeText; font.bold: true }
         Caption { anchors.baseline: figure.baseline; visible: !tile.isTicket; text: "골드" }
         Caption { anchors.baseline: figure.baseline; visible: tile.isTicket; text: "티켓" }
     }
@@ -51,6 +50,6 @@ Clickable {
         radius: Theme.radius * 0.75
         color: Theme.green
 
-        Label { objectName: "Price"; anchors.centerIn: parent; text: Prices.text(tile.offer.price); font.bold: true }
+        Label { objectName: "Price"; anchors.centerIn: parent; text: Amounts.price(tile.offer.price); font.bold: true }
     }
 }

@@ -8,7 +8,7 @@ Item {
     readonly property alias value: value
 
     width: parent.width
-    height: value.text.includes("\n") ? 76 : 38
+    height: 38
 
     Caption { id: title; width: 104; height: 38; font.pixelSize: 24 }
     Label {
@@ -16,7 +16,6 @@ Item {
         x: title.width + 8
         width: parent.width - x
         height: parent.height
-        elide: Text.ElideNone
         font.pixelSize: 28
         font.bold: true
     }

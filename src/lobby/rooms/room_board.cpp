@@ -2,7 +2,6 @@
 
 #include "platform/color_marks.h"
 #include "shell/language/multi_language.h"
-#include "shell/state/game_setting.h"
 #include "shell/state/game_slot.h"
 #include "shell/state/my_info.h"
 #include "shell/web/www_located.h"
@@ -13,11 +12,8 @@ QString MoneyPair(double first, double second) {
   return MyInfo::GetMoneyString(first) + "/" + MyInfo::GetMoneyString(second);
 }
 
-QString AnteText(int ante) {
-  if (ante <= 0) return {};
-  const bool portrait = GameSetting::Instance()->orientation == GameSetting::Orientation::Potrait;
-  return (portrait ? "\n-" : "-") + QString::number(ante);
-}
+// In the money text of the blinds that it follows, and on their line.
+QString AnteText(int ante) { return ante > 0 ? "-" + MyInfo::GetMoneyString(ante) : QString(); }
 
 }  // namespace
 
