@@ -35,7 +35,8 @@ inline QString RecodeAtMatgoTable(const Packet& packet) {
   }
 }
 
-// A reading that succeeds must give a text that reads again, as the same message.
+// A reading that succeeds must give a text that reads again as the same message. Numbers keep 7 digits, so
+// the first rewriting may round them; from the second on the text must stay as it is.
 inline bool SurvivesRewriting(const Packet& packet, QString (*recode)(const Packet&)) {
   QString rewritten;
   try {
@@ -43,8 +44,9 @@ inline bool SurvivesRewriting(const Packet& packet, QString (*recode)(const Pack
   } catch (const ReadError&) {
     return true;
   }
-  const Packet again(rewritten);
-  return again.Id() == packet.Id() && !recode(again).isEmpty();
+  const Packet once(rewritten);
+  const QString twice = recode(once);
+  return once.Id() == packet.Id() && recode(Packet(twice)) == twice;
 }
 
 // The members that receivers read by hand, without a record.
