@@ -1,5 +1,9 @@
 #include "app/journey.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
 #include "driver/table_visit.h"
 #include "holdem/betting/betting_panel.h"
 #include "platform/device.h"
@@ -7,6 +11,7 @@
 #include "shell/scenes/scene_mgr.h"
 #include "shell/state/my_info.h"
 #include "shell/state/project_info.h"
+#include "support/message_log.h"
 
 namespace {
 
@@ -18,6 +23,21 @@ constexpr double kLongestGameSeconds = 3600;
 constexpr double kLongestLeftGameSeconds = 7200;
 constexpr server::Money kOperatorWallet = 5'000'000;
 constexpr int kSmallHoldemRoom = 202;
+constexpr int kSamplesPerKind = 6;
+
+// Keeps a few of each kind of message that the client is given, a file each, to seed the message fuzzer.
+void KeepTraffic(const QString& folder) {
+  QDir().mkpath(folder);
+  MessageLog::Attach().onMessage = [folder, kept = QHash<int, int>()](const Packet& packet) mutable {
+    if (kept[packet.Id()] == kSamplesPerKind) return;
+    const QByteArray text = packet.Source().toUtf8();
+    const QString digest = QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex().left(12);
+    QFile file(QDir(folder).filePath(QString("%1-%2").arg(packet.Id()).arg(digest)));
+    if (file.exists() || !file.open(QFile::WriteOnly)) return;
+    file.write(text);
+    ++kept[packet.Id()];
+  };
+}
 
 }  // namespace
 
@@ -72,6 +92,8 @@ void Journey::Begin(const QString& config, const QStringList& settings) {
   QStringList options = {"--local", "--settings", Config(config), "--seed", QString::number(seed)};
   for (const QString& setting : settings) options << "--set" << setting;
   Launch(options);
+  if (const QString traffic = qEnvironmentVariable("CARDROOM_TRAFFIC"); !traffic.isEmpty())
+    KeepTraffic(traffic);
 }
 
 void Journey::ReachCredentials() {

@@ -1,8 +1,8 @@
 #include <cstdlib>
 
-#include "check_packet.h"
+#include "read_message.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  if (!SurvivesRecoding(QByteArrayView(bytes, static_cast<qsizetype>(size)))) std::abort();
+  if (!ReadsAsEveryReceiverWould(QByteArrayView(bytes, static_cast<qsizetype>(size)))) std::abort();
   return 0;
 }

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "fuzz/check_packet.h"
+#include "fuzz/read_message.h"
 
 TEST(FuzzCorpus, EveryInputAndEveryTruncationOfItIsHarmless) {
   const QDir corpus(CARDROOM_TESTS_DIR "/fuzz/corpus");
@@ -11,7 +11,8 @@ TEST(FuzzCorpus, EveryInputAndEveryTruncationOfItIsHarmless) {
     QFile file(corpus.filePath(name));
     ASSERT_TRUE(file.open(QFile::ReadOnly));
     for (QByteArray bytes = file.readAll(); !bytes.isEmpty(); bytes.chop(1)) {
-      EXPECT_TRUE(SurvivesRecoding(bytes)) << name.toStdString() << ", first " << bytes.size() << " bytes";
+      EXPECT_TRUE(ReadsAsEveryReceiverWould(bytes))
+          << name.toStdString() << ", first " << bytes.size() << " bytes";
     }
   }
 }
