@@ -99,7 +99,7 @@ void Component::UpdateAll() {
 }
 
 void Component::Run(void (Component::*step)()) {
-  const Input::Reader reading(object_.Item());
+  const Input::Reader reading(&object_);
   Log::Contain(metaObject()->className(), [&] { (this->*step)(); });
 }
 

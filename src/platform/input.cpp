@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "platform/scene_object.h"
 #include "platform/screen_cover.h"
 
 namespace Input {
@@ -45,7 +46,7 @@ QList<Cover> covers;
 // Found again only when a cover is shown, hidden or gone, so that routing an input walks no tree.
 Place top;
 bool restack = false;
-const QQuickItem* reader = nullptr;
+const SceneObject* reader = nullptr;
 
 bool Within(const QQuickItem* item, const QQuickItem& box) { return item == &box || box.isAncestorOf(item); }
 
@@ -85,9 +86,14 @@ bool Reaches(const Place& place, const QQuickItem* item) {
   return !place.covered || (place.box && item && Within(item, *place.box));
 }
 
+// Whether the component whose step is running may have an input that arrived while `place` was on top.
+bool ReaderReaches(const Place& place) {
+  return !place.covered || Reaches(place, reader ? reader->Item() : nullptr);
+}
+
 template <class T>
 bool Reached(const Noted<T>& noted) {
-  return Reaches(noted.place, reader) && Reaches(Top(), reader);
+  return ReaderReaches(noted.place) && ReaderReaches(Top());
 }
 
 bool Has(const QList<Noted<Qt::Key>>& keys, Qt::Key key) {
@@ -215,7 +221,7 @@ QList<Qt::Key> KeysDown() {
 
 bool ButtonDown(Qt::MouseButton button) { return Has(thisFrame.buttonsDown, button); }
 bool ButtonUp(Qt::MouseButton button) { return Has(thisFrame.buttonsUp, button); }
-bool ButtonHeld(Qt::MouseButton button) { return heldButtons.testFlag(button) && Reaches(Top(), reader); }
+bool ButtonHeld(Qt::MouseButton button) { return heldButtons.testFlag(button) && ReaderReaches(Top()); }
 QPointF PointerPosition() { return pointer; }
 
 float Wheel() {
@@ -226,7 +232,7 @@ float Wheel() {
   return notches;
 }
 
-Reader::Reader(const QQuickItem* item) : previous_(std::exchange(reader, item)) {}
+Reader::Reader(const SceneObject* item) : previous_(std::exchange(reader, item)) {}
 Reader::~Reader() { reader = previous_; }
 
 void AddCover(ScreenCover& cover) {

@@ -5,6 +5,7 @@
 
 class QQuickItem;
 class QWindow;
+class SceneObject;
 class ScreenCover;
 
 // Keys and pointer as they stand in the current frame, for update steps to poll.
@@ -31,16 +32,16 @@ QPointF PointerPosition();
 float Wheel();
 
 // While this lives the polls answer for `reader`; outside it, and for null, they answer for what lies behind
-// every box.
+// every box. The reader's item is looked up only when a box covers the screen, as every step makes one.
 class Reader {
  public:
-  explicit Reader(const QQuickItem* reader);
+  explicit Reader(const SceneObject* reader);
   ~Reader();
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
  private:
-  const QQuickItem* previous_;
+  const SceneObject* previous_;
 };
 
 // For the cover, once made.
