@@ -69,6 +69,16 @@ QString Journey::Buy(const QString& product) {
   return TakeAlert();
 }
 
+int Journey::BuyUntilRefused(const QString& product, int most) {
+  QStringList told;
+  while (told.size() <= most) {
+    told << Buy(product);
+    if (told.last() == kOverTheMonth) return static_cast<int>(told.size()) - 1;
+  }
+  ADD_FAILURE() << "the shop sold on past the limit: " << told.join('|').toStdString();
+  return most + 1;
+}
+
 QString Journey::AskForCharge(const QString& amount) {
   Press("LobbyMain/Dock/Charge");
   Await("the charge dialog", [this] { return Visible("ChargeDlg/Panel"); });

@@ -27,6 +27,7 @@ class Journey : public Matgo::TableTest {
   // The account that the fault and link-cut tests play, as it may also watch tables.
   static inline const QString kOperator = "operator";
   static inline const QString kOperatorPassword = "operator1234";
+  static inline const QString kOverTheMonth = "이번 달 충전 한도를 초과했습니다.";
 
   // Launches with the local server, config/NAME.json and the run's seed.
   void Begin(const QString& config, const QStringList& settings = {});
@@ -56,6 +57,9 @@ class Journey : public Matgo::TableTest {
 
   // In the open shop: buys `product` if the shop lets the user, and gives what it says about it.
   QString Buy(const QString& product);
+  // In the open shop: buys `product` until the month's limit refuses it, and gives how many were sold.
+  // Selling more than `most` fails the test.
+  int BuyUntilRefused(const QString& product, int most);
   // From the lobby: asks for a bank charge, and gives what the charge dialog says in the end.
   QString AskForCharge(const QString& amount);
 

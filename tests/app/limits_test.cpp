@@ -15,7 +15,6 @@ constexpr int kLargestPacksWithin = 4;
 constexpr server::Money kLargestPackPrice = 110'000;
 constexpr double kApprovalSeconds = 6;
 constexpr double kCreditRetrySeconds = 6;
-const QString kRefusal = "이번 달 충전 한도를 초과했습니다.";
 const QString kNetErrorPanel = "WebSocketClientMgr.netErrorPanel/Panel";
 const QString kLargestPack = "gold_6";
 
@@ -48,13 +47,9 @@ class Limits : public Journey {
   // Buys the largest pack until the shop refuses, and gives how many it sold.
   int BuyUntilRefused() {
     Press("LobbyMain/Dock/Shop");
-    QStringList told;
-    while (told.size() <= kLargestPacksWithin && (told.isEmpty() || told.last() != kRefusal)) {
-      told << Buy(kLargestPack);
-    }
+    const int sold = Journey::BuyUntilRefused(kLargestPack, kLargestPacksWithin);
     Press("ShopDlg/Panel/Window/ButtonExit");
-    EXPECT_EQ(told.last(), kRefusal) << told.join('|').toStdString();
-    return static_cast<int>(told.size()) - 1;
+    return sold;
   }
 
   // From the network-error panel, after the server hung up.
@@ -84,16 +79,16 @@ TEST_F(Limits, PurchasesAndChargesStopAtTheChosenMonthlyLimit) {
     EXPECT_LE(ChargedThisMonth(), kLimit);
   }
   EXPECT_EQ(told.filter("구매 완료").size(), kLargestPacksWithin) << told.join('|').toStdString();
-  EXPECT_EQ(told.last(), kRefusal);
+  EXPECT_EQ(told.last(), kOverTheMonth);
   Press("ShopDlg/Panel/Window/ButtonExit");
   ExpectTheServersMoney();
 
-  EXPECT_EQ(Charge("100,000"), kRefusal);
+  EXPECT_EQ(Charge("100,000"), kOverTheMonth);
   EXPECT_EQ(Charge("60,000"), "충전신청이 완료됐습니다.");
   EXPECT_EQ(ChargedThisMonth(), kLimit);
-  EXPECT_EQ(Charge("10,000"), kRefusal);
+  EXPECT_EQ(Charge("10,000"), kOverTheMonth);
   Press("LobbyMain/Dock/Shop");
-  EXPECT_EQ(Buy("gold_1"), kRefusal);
+  EXPECT_EQ(Buy("gold_1"), kOverTheMonth);
   EXPECT_EQ(ChargedThisMonth(), kLimit);
   ExpectTheServersMoney();
 }
@@ -137,8 +132,8 @@ TEST_F(Limits, BankChargeCountsThroughASignInBeforeItsApproval) {
   EXPECT_EQ(AskForCharge("500,000"), "충전신청이 완료됐습니다.");
   SignInAgain();
   Step(kApprovalSeconds);
-  EXPECT_EQ(Charge("500,000"), kRefusal);
-  EXPECT_EQ(Charge("10,000"), kRefusal);
+  EXPECT_EQ(Charge("500,000"), kOverTheMonth);
+  EXPECT_EQ(Charge("10,000"), kOverTheMonth);
   EXPECT_EQ(ChargedThisMonth(), kLimit);
 }
 

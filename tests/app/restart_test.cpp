@@ -22,7 +22,6 @@ constexpr server::Money kChargedThisMonth = 550'000;
 const QString kChosenHours = "SelfCareDlg/Panel/Day/0";
 const QString kChosenCharge = "SelfCareDlg/Panel/Month/0";
 const QString kRefusal = "하루 서비스 이용 시간을 초과했습니다.";
-const QString kOverTheMonth = "이번 달 충전 한도를 초과했습니다.";
 constexpr server::Money kLargestPackPrice = 110'000;
 constexpr int kLargestPacksWithinTheLeast = 4;
 constexpr double kApprovalSeconds = 6;
@@ -94,13 +93,21 @@ class Restart : public Journey {
   }
 
   // In the open shop: buys the largest pack until the shop refuses, and gives how many it sold.
-  int BuyUntilRefused() {
-    int sold = 0;
-    for (; sold <= kLargestPacksWithinTheLeast; ++sold) {
-      if (Buy(kLargestPack) == kOverTheMonth) return sold;
-    }
-    ADD_FAILURE() << "the shop sold on past the limit";
-    return sold;
+  int BuyUntilRefused() { return Journey::BuyUntilRefused(kLargestPack, kLargestPacksWithinTheLeast); }
+
+  // The first life of the tests of the month's charges, up to the open shop.
+  void StartWithTheSmallestMonthlyLimit() {
+    Start(0);
+    SignInWith("demo", "demo1234");
+    ChooseTheSmallestMonthlyLimit();
+  }
+
+  // A later life, at the lobby with nothing over it.
+  void StartAgainInTheLobby() {
+    Start(kHoursAway);
+    SignIn();
+    AgreeToAlerts();
+    ClosePopup();
   }
 
   void OpenLimits() {
@@ -206,9 +213,7 @@ TEST_F(Restart, PurchaseCreditedInTheNextRunCountsTowardsTheMonth) {
 TEST_F(Restart, PacksPaidWhileTheBackEndIsDownCountInTheNextRun) {
   constexpr int kFirstRunPacks = 3;
   const bool bought = InAProcessOfItsOwn([this] {
-    Start(0);
-    SignInWith("demo", "demo1234");
-    ChooseTheSmallestMonthlyLimit();
+    StartWithTheSmallestMonthlyLimit();
     WWWLocated::root = "http://127.0.0.1:1/";
     for (int pack = 0; pack < kFirstRunPacks; ++pack) EXPECT_NE(Buy(kLargestPack), kOverTheMonth);
     Press("ShopDlg/Panel/Window/ButtonExit");
@@ -234,9 +239,7 @@ TEST_F(Restart, PacksPaidWhileTheBackEndIsDownCountInTheNextRun) {
 
 TEST_F(Restart, PackWhoseCreditAnswerWasLostCountsInTheNextRunAndOnceRetried) {
   const bool bought = InAProcessOfItsOwn([this] {
-    Start(0);
-    SignInWith("demo", "demo1234");
-    ChooseTheSmallestMonthlyLimit();
+    StartWithTheSmallestMonthlyLimit();
     Server().pages.Replace(kCreditPage, server::PageReply::Drop());
     EXPECT_TRUE(Buy(kLargestPack).contains("보류 중"));
     Press("ShopDlg/Panel/Window/ButtonExit");
@@ -244,10 +247,7 @@ TEST_F(Restart, PackWhoseCreditAnswerWasLostCountsInTheNextRunAndOnceRetried) {
   });
   ASSERT_TRUE(bought);
 
-  Start(kHoursAway);
-  SignIn();
-  AgreeToAlerts();
-  ClosePopup();
+  StartAgainInTheLobby();
   Press("LobbyMain/Dock/Shop");
   EXPECT_EQ(BuyUntilRefused(), kLargestPacksWithinTheLeast - 1);
   Do({{"ShopDlg/Panel/Held/Retry"}, {"GAlertBox/Panel/OK"}});
@@ -259,19 +259,14 @@ TEST_F(Restart, PackWhoseCreditAnswerWasLostCountsInTheNextRunAndOnceRetried) {
 
 TEST_F(Restart, BankChargeLeftUnapprovedCountsInTheNextRun) {
   const bool charged = InAProcessOfItsOwn([this] {
-    Start(0);
-    SignInWith("demo", "demo1234");
-    ChooseTheSmallestMonthlyLimit();
+    StartWithTheSmallestMonthlyLimit();
     CloseLimits();
     EXPECT_EQ(AskForCharge("500,000"), "충전신청이 완료됐습니다.");
     Exit();
   });
   ASSERT_TRUE(charged);
 
-  Start(kHoursAway);
-  SignIn();
-  AgreeToAlerts();
-  ClosePopup();
+  StartAgainInTheLobby();
   EXPECT_EQ(AskForCharge("500,000"), kOverTheMonth);
   EXPECT_EQ(AskForCharge("10,000"), kOverTheMonth);
   Step(kApprovalSeconds);
