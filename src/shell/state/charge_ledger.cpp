@@ -94,14 +94,19 @@ bool IsSoundId(const QString& id) {
 // Amounts are stored as the numbers that they are read back as.
 constexpr qint64 kLargestAmount = std::numeric_limits<int>::max();
 
-}  // namespace
-
-void Count(const QString& id, qint64 amount, Standing standing) {
-  Ledger ledger = Load();
+// Adds an entry to `ledger` unless one with this id is there already.
+void Add(Ledger& ledger, const QString& id, qint64 amount, Standing standing) {
   if (!IsSoundId(id) || ledger.Holds(id)) return;
   amount = std::clamp<qint64>(amount, 0, kLargestAmount);
   ledger.floor = std::min(ledger.Figure() + amount, kLargestAmount);
   ledger.entries.append({id, amount, standing});
+}
+
+}  // namespace
+
+void Count(const QString& id, qint64 amount, Standing standing) {
+  Ledger ledger = Load();
+  Add(ledger, id, amount, standing);
   Save(ledger);
 }
 
@@ -123,12 +128,14 @@ void Remove(const QString& id) {
 }
 
 QString CountCharge(qint64 amount) {
+  Ledger ledger = Load();
   int last = 0;
-  for (const Entry& entry : Load().entries) {
+  for (const Entry& entry : ledger.entries) {
     if (entry.id.startsWith(kChargePrefix)) last = std::max(last, ParseInt(entry.id.mid(1)).value_or(0));
   }
   const QString id = kChargePrefix + QString::number(last + 1);
-  Count(id, amount, Standing::SinceSignIn);
+  Add(ledger, id, amount, Standing::SinceSignIn);
+  Save(ledger);
   return id;
 }
 
